@@ -1,0 +1,3 @@
+#include "app/Autoplay.h"
+
+void Autoplay::BeforeFrame(Engine&) {}

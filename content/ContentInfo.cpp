@@ -1,0 +1,1 @@
+// The content library; scene builders are added beside this file.

@@ -1,0 +1,11 @@
+#pragma once
+// The game's content as the shell sees it: art and sounds made at start-up and scene 0.
+
+class Engine;
+
+namespace Game {
+// Generates the pictures and sounds and registers scene 0 with the engine (does not load it).
+void Register(Engine& engine);
+// Register, then load scene 0.
+void Start(Engine& engine);
+} // namespace Game

@@ -1,0 +1,3 @@
+#include "content/GameState.h"
+
+GameStateReport ReadGameState() { return {}; }

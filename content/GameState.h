@@ -1,0 +1,17 @@
+#pragma once
+// The game's state as the --report summary shows it.
+
+#include <string>
+#include <vector>
+
+struct GameStateReport {
+    bool hasGame = false;
+    bool isInGamePlay = false, isGameOver = false, isInPause = false;
+    float score = 0, best = 0, last = 0;
+    int coins = 0;
+    int bulletLevel = 0, shieldLevel = 0, slowMotionLevel = 0;
+    // Names of the interface panels active now.
+    std::vector<std::string> panels;
+};
+
+GameStateReport ReadGameState();

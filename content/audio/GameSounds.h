@@ -1,0 +1,28 @@
+#pragma once
+// Every sound of the game, synthesized at start-up so that the repository holds no audio files: nine short effects
+// and the looping music track. Synthesis is deterministic (seeded noise) and takes a few tens of milliseconds.
+
+#include "engine/audio/AudioClip.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class GameSounds {
+public:
+    // Peak level of the effects and of the music, leaving the mixer room to sum several of them.
+    static constexpr float EFFECT_PEAK = 0.5f;
+    static constexpr float MUSIC_PEAK = 0.4f;
+    static constexpr std::string_view MUSIC = "bgSound";
+
+    // Names of every clip, in the order SynthesizeAll returns them.
+    static const std::array<std::string_view, 10>& Names();
+    // Synthesizes every clip, the music included.
+    static std::vector<std::shared_ptr<const AudioClip>> SynthesizeAll();
+    // Synthesizes the clip of that name, or returns null for an unknown name.
+    static std::shared_ptr<const AudioClip> Synthesize(std::string_view name);
+    // Finds a clip by name in a list from SynthesizeAll, or returns null.
+    static std::shared_ptr<const AudioClip> Find(const std::vector<std::shared_ptr<const AudioClip>>& clips,
+                                                 std::string_view name);
+};

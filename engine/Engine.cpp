@@ -1,0 +1,307 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/AudioSource.h"
+#include "engine/Behaviour.h"
+#include "engine/Debug.h"
+#include "engine/DrawList.h"
+#include "engine/Effects.h"
+#include "engine/Graphics.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/SettingsStore.h"
+#include "engine/UISystem.h"
+#include "engine/audio/Mixer.h"
+
+namespace {
+Engine* currentEngine = nullptr;
+// More fixed steps than this in one frame means the frame was a stall; the rest is dropped.
+constexpr int MAX_FIXED_STEPS = 20;
+} // namespace
+
+Engine::Engine(const std::filesystem::path& dataDir) : previous(currentEngine) {
+    currentEngine = this;
+    Time::Reset();
+    Input::Reset();
+    Camera::main = nullptr;
+    settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
+    mixer = std::make_unique<Mixer>();
+}
+
+Engine::~Engine() {
+    // Objects go first: their components give back mixer voices and tasks.
+    UnloadScene();
+    for (auto& object : objects)
+        if (object) DestroySubtree(*object);
+    RunDestroys();
+    objects.clear();
+    behaviours.clear();
+    settings->Close();
+    currentEngine = previous;
+}
+
+Engine& Engine::Current() {
+    assert(currentEngine && "no engine is running");
+    return *currentEngine;
+}
+
+bool Engine::HasCurrent() { return currentEngine != nullptr; }
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& created = *object;
+    created.engineIndex = objects.size();
+    objects.push_back(std::move(object));
+    if (parent) {
+        created.transform.SetParent(parent, false);
+    }
+    if (IsConstructing()) constructed.push_back(&created);
+    return created;
+}
+
+GameObject& Engine::Instantiate(const Template& recipe, Transform* parent) {
+    BeginConstruction();
+    GameObject& clone = recipe.build(*this);
+    clone.name = recipe.name;
+    if (parent) clone.transform.SetParent(parent, false);
+    EndConstruction();
+    return clone;
+}
+
+void Engine::EndConstruction() {
+    assert(constructionDepth > 0 && "EndConstruction without BeginConstruction");
+    if (--constructionDepth == 0) FlushConstruction();
+}
+
+void Engine::FlushConstruction() {
+    // Hooks may build more objects; those join the list and are flushed in the same pass.
+    for (std::size_t i = 0; i < constructed.size(); ++i) {
+        GameObject* object = constructed[i];
+        if (object->destroyRequested) continue;
+        object->RefreshBehaviours();
+    }
+    constructed.clear();
+}
+
+void Engine::Register(Component& component) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviours.push_back(behaviour);
+    else if (auto* collider = dynamic_cast<Collider2D*>(&component)) physics.Add(collider);
+    else if (auto* body = dynamic_cast<Rigidbody*>(&component)) bodies.push_back(body);
+    else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) particleSystems.push_back(particles);
+    else if (auto* camera = dynamic_cast<Camera*>(&component)) Camera::main = camera;
+}
+
+void Engine::Unregister(Component& component) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        std::replace(behaviours.begin(), behaviours.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        needsCompact = true;
+    } else if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
+        physics.Remove(collider);
+    } else if (auto* body = dynamic_cast<Rigidbody*>(&component)) {
+        bodies.erase(std::remove(bodies.begin(), bodies.end(), body), bodies.end());
+    } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
+        particleSystems.erase(std::remove(particleSystems.begin(), particleSystems.end(), particles),
+                              particleSystems.end());
+    }
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.destroyRequested) return;
+    object.destroyRequested = true;
+    destroyQueue.push_back(&object);
+}
+
+void Engine::RunDestroys() {
+    // Destroying may queue more (OnDestroy handlers): take turns until the queue is empty.
+    while (!destroyQueue.empty()) {
+        GameObject* object = destroyQueue.back();
+        destroyQueue.pop_back();
+        DestroyNow(*object);
+    }
+    if (needsCompact) Compact();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    // Deactivation hooks first, for the whole tree, then destruction hooks, children first.
+    object.destroyRequested = true;
+    if (object.activeInHierarchy) {
+        object.activeSelf = false;
+        object.PropagateActive(false);
+    }
+    DestroySubtree(object);
+    static std::vector<GameObject*> doomed;
+    static std::vector<Transform*> stack;
+    doomed.clear();
+    stack.assign(1, &object.transform);
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        doomed.push_back(&t->GetGameObject());
+        for (Transform* child : t->Children()) stack.push_back(child);
+    }
+    // Parents come before their children in the list; unlink all, then delete.
+    for (GameObject* gone : doomed) gone->transform.Unlink();
+    for (GameObject* gone : doomed) {
+        std::size_t index = gone->engineIndex;
+        std::unique_ptr<GameObject> owned = std::move(objects[index]);
+        if (index != objects.size() - 1) {
+            objects[index] = std::move(objects.back());
+            objects[index]->engineIndex = index;
+        }
+        objects.pop_back();
+        for (auto& component : owned->components) Unregister(*component);
+        std::erase(constructed, gone);
+    }
+}
+
+void Engine::DestroySubtree(GameObject& object) {
+    for (std::size_t i = 0; i < object.transform.Children().size(); ++i)
+        DestroySubtree(object.transform.Children()[i]->GetGameObject());
+    object.destroyRequested = true;
+    for (auto& component : object.components) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            behaviour->StopAllTasks();
+            if (behaviour->isAwake) {
+                behaviour->isAwake = false;
+                behaviour->OnDestroy();
+                behaviour->StopAllTasks();
+            }
+        }
+    }
+}
+
+void Engine::Compact() {
+    behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+    needsCompact = false;
+}
+
+void Engine::RegisterScene(int index, std::function<void(Engine&)> build) { scenes[index] = std::move(build); }
+
+void Engine::UnloadScene() {
+    for (const auto& object : objects)
+        if (!object->transform.Parent() && !object->survivesLoads) Destroy(*object);
+    RunDestroys();
+}
+
+void Engine::LoadSceneNow(int index) {
+    auto found = scenes.find(index);
+    if (found == scenes.end()) {
+        Debug::Log("Scene: no scene " + std::to_string(index));
+        return;
+    }
+    UnloadScene();
+    activeScene = index;
+    BeginConstruction();
+    found->second(*this);
+    EndConstruction();
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isAwake) behaviour->OnSceneLoaded();
+}
+
+void Engine::Step(float realDelta) {
+    Time::unscaledDeltaTime = std::clamp(realDelta, 0.0f, Time::MAX_DELTA);
+    Time::deltaTime = Time::unscaledDeltaTime * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::unscaledTime += Time::unscaledDeltaTime;
+    Time::frameCount++;
+
+    // Input.
+    Input::BeginFrame();
+    for (std::size_t p = 0; p < pendingPause.size(); ++p) {
+        bool isPaused = pendingPause[p];
+        for (std::size_t i = 0; i < behaviours.size(); ++i)
+            if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isLive)
+                behaviour->OnApplicationPause(isPaused);
+    }
+    pendingPause.clear();
+    UISystem::ProcessPointer(*this);
+
+    // Fixed steps, on scaled time.
+    fixedAccumulator += Time::deltaTime;
+    int steps = 0;
+    while (fixedAccumulator >= Time::fixedDeltaTime && steps < MAX_FIXED_STEPS) {
+        fixedAccumulator -= Time::fixedDeltaTime;
+        steps++;
+        for (Rigidbody* body : bodies) {
+            if (body->hasPendingMove) {
+                body->GetTransform().SetPosition(body->pendingPosition);
+                body->hasPendingMove = false;
+            }
+        }
+        for (std::size_t i = 0; i < behaviours.size(); ++i)
+            if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isLive && behaviour->isStarted)
+                behaviour->FixedUpdate();
+    }
+    if (steps == MAX_FIXED_STEPS) fixedAccumulator = 0;
+
+    // Starts, then updates; behaviours added during updates start next frame.
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour && behaviour->isLive && !behaviour->isStarted) {
+            behaviour->isStarted = true;
+            behaviour->Start();
+        }
+    }
+    std::size_t updating = behaviours.size();
+    for (std::size_t i = 0; i < updating; ++i)
+        if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isLive && behaviour->isStarted)
+            behaviour->Update();
+
+    tasks.StepFrame(Time::frameCount, Time::deltaTime);
+
+    for (ParticleSystem* system : particleSystems)
+        system->Simulate(system->unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+    if (!audioDeviceOpen) mixer->Advance(Time::unscaledDeltaTime);
+
+    physics.ReportContacts();
+
+    if (renderer) {
+        static DrawList list;
+        UISystem::BuildDrawList(*this, list);
+        renderer->Render(list);
+    }
+    if (onEndOfFrame) onEndOfFrame();
+
+    tasks.StepEndOfFrame();
+    RunDestroys();
+    if (pendingScene >= 0) {
+        int index = pendingScene;
+        pendingScene = -1;
+        LoadSceneNow(index);
+    }
+}
+
+GameObject* Engine::Find(std::string_view name, bool activeOnly) const {
+    for (const auto& object : objects) {
+        if (object->transform.Parent()) continue;
+        if (GameObject* found = object->FindInChildren(name, !activeOnly)) return found;
+    }
+    return nullptr;
+}
+
+std::chrono::system_clock::time_point Engine::Now() const {
+    return fixedNow == std::chrono::system_clock::time_point{} ? std::chrono::system_clock::now() : fixedNow;
+}
+
+void Application::OpenURL(std::string_view url) {
+    Engine& engine = Engine::Current();
+    if (engine.openUrl) engine.openUrl(url);
+    else Debug::Log("Application: no handler to open " + std::string(url));
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) { return Engine::Current().Settings().GetInt(key, defaultValue); }
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    return Engine::Current().Settings().GetFloat(key, defaultValue);
+}
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Engine::Current().Settings().GetString(key, defaultValue);
+}
+void Prefs::SetInt(std::string_view key, int value) { Engine::Current().Settings().SetInt(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Engine::Current().Settings().SetFloat(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Engine::Current().Settings().SetString(key, value);
+}
+bool Prefs::HasKey(std::string_view key) { return Engine::Current().Settings().HasKey(key); }
+void Prefs::DeleteKey(std::string_view key) { Engine::Current().Settings().DeleteKey(key); }

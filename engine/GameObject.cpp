@@ -1,0 +1,88 @@
+#include "engine/GameObject.h"
+
+#include "engine/Behaviour.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+
+Transform& Component::GetTransform() const { return gameObject->transform; }
+
+GameObject::GameObject(Engine& engine, std::string name) : name(std::move(name)), transform(*this), engine(&engine) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->gameObject = this;
+    Component& attached = *component;
+    components.push_back(std::move(component));
+    engine->Register(attached);
+    if (!engine->IsConstructing()) RefreshBehaviours();
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf == value) return;
+    activeSelf = value;
+    Transform* parent = transform.Parent();
+    PropagateActive(parent ? parent->GetGameObject().activeInHierarchy : true);
+}
+
+void GameObject::OnParentChanged() {
+    Transform* parent = transform.Parent();
+    PropagateActive(parent ? parent->GetGameObject().activeInHierarchy : true);
+}
+
+void GameObject::PropagateActive(bool parentActive) {
+    bool now = activeSelf && parentActive;
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    if (!engine->IsConstructing()) RefreshBehaviours();
+    // Hooks may re-parent or add children: walk a snapshot by index.
+    for (std::size_t i = 0; i < transform.Children().size(); ++i)
+        transform.Children()[i]->GetGameObject().PropagateActive(activeInHierarchy);
+}
+
+void GameObject::RefreshBehaviours() {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        if (!behaviour) continue;
+        if (activeInHierarchy && !behaviour->isAwake) {
+            behaviour->isAwake = true;
+            behaviour->Awake();
+        }
+        // Awake may have changed the state: read it again.
+        bool shouldLive = activeInHierarchy && behaviour->enabled && !destroyRequested;
+        if (shouldLive && !behaviour->isLive) {
+            behaviour->isLive = true;
+            behaviour->OnEnable();
+        } else if (!shouldLive && behaviour->isLive) {
+            behaviour->isLive = false;
+            behaviour->OnDisable();
+        }
+        if (!activeInHierarchy) behaviour->StopAllTasks();
+    }
+}
+
+GameObject* GameObject::FindInChildren(std::string_view childName, bool includeInactive) {
+    if (!includeInactive && !activeInHierarchy) return nullptr;
+    if (name == childName) return this;
+    for (Transform* child : transform.Children())
+        if (GameObject* found = child->GetGameObject().FindInChildren(childName, includeInactive)) return found;
+    return nullptr;
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (!GetGameObject().GetEngine().IsConstructing()) GetGameObject().RefreshBehaviours();
+}
+
+TaskHandle Behaviour::StartTask(Task task) {
+    if (!GetGameObject().ActiveInHierarchy()) {
+        Debug::Log("Task: cannot start a task on inactive object " + GetGameObject().name);
+        return {};
+    }
+    return GetGameObject().GetEngine().Tasks().Start(std::move(task), this);
+}
+
+void Behaviour::StopAllTasks() {
+    if (firstTask != -1) GetGameObject().GetEngine().Tasks().StopOwnedBy(this);
+}

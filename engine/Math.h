@@ -1,0 +1,37 @@
+#pragma once
+// Vector, quaternion and interpolation helpers shared by the engine and the game.
+// Euler angles are degrees; a rotation from Euler angles applies z, then x, then y, so a pure
+// z angle turns in the screen plane, positive counter-clockwise as seen on screen.
+
+#include <algorithm>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Quaternion = glm::quat;
+
+namespace Math {
+
+constexpr float PI = 3.14159265358979323846f;
+
+inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// a + (b - a) * t with t clamped to 0..1.
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+
+Quaternion Identity();
+// The rotation with these Euler angles in degrees (z first, then x, then y).
+Quaternion Euler(const Vector3& degrees);
+inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+// Euler angles in degrees, each in [0, 360), of a rotation built by Euler().
+Vector3 EulerAngles(const Quaternion& q);
+// Spherical interpolation along the shorter arc, t clamped to 0..1.
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+// The rotation whose forward (+z) looks along forward with up as close to the hint as possible.
+Quaternion LookRotation(const Vector3& forward, const Vector3& upHint);
+// Turns a 2D point by an angle in degrees, counter-clockwise.
+Vector2 Rotate(const Vector2& v, float degrees);
+
+} // namespace Math

@@ -1,0 +1,226 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/Debug.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+// Per-sample decay of the release tail: a time constant of about 3 ms at 48 kHz, short enough to be inaudible as a
+// tail and long enough that a voice cut at full swing does not click.
+constexpr float TAIL_DECAY = 0.993f;
+// Below this the tail is flushed to zero so that it never decays into denormals.
+constexpr float TAIL_FLOOR = 1e-6f;
+
+float Limit(float x) {
+    constexpr float threshold = Mixer::LIMITER_THRESHOLD;
+    constexpr float knee = 1.0f - threshold;
+    const float magnitude = std::fabs(x);
+    if (magnitude <= threshold) return x;
+    // tanh has slope 1 at 0, so the curve joins the linear part without a kink and never passes full scale.
+    return std::copysign(threshold + knee * std::tanh((magnitude - threshold) / knee), x);
+}
+} // namespace
+
+void Mixer::SetLock(std::function<void()> lockFunction, std::function<void()> unlockFunction) {
+    lock = std::move(lockFunction);
+    unlock = std::move(unlockFunction);
+}
+
+int Mixer::AddVoice() {
+    for (int id = 0; id < MAX_VOICES; ++id) {
+        if (voices[id].inUse) continue;
+        Lock();
+        // A free voice holds no clip, so this assignment releases nothing.
+        voices[id] = Voice{};
+        voices[id].inUse = true;
+        Unlock();
+        return id;
+    }
+    Debug::Log("Mixer: all " + std::to_string(MAX_VOICES) + " voices are in use; a sound will stay silent");
+    return -1;
+}
+
+void Mixer::RemoveVoice(int voice) {
+    if (!IsValid(voice)) return;
+    std::shared_ptr<const AudioClip> released;
+    Lock();
+    Voice& v = voices[voice];
+    ReleaseTail(v);
+    v.clip.swap(released);
+    v.playing = false;
+    v.inUse = false;
+    Unlock();
+}
+
+void Mixer::SetClip(int voice, std::shared_ptr<const AudioClip> clip) {
+    if (!IsValid(voice)) return;
+    Lock();
+    Voice& v = voices[voice];
+    ReleaseTail(v);
+    // After the swap `clip` holds the previous clip, which is freed (if this was its last owner) after Unlock.
+    v.clip.swap(clip);
+    v.playing = false;
+    v.position = 0;
+    Unlock();
+}
+
+void Mixer::Play(int voice) {
+    if (!IsValid(voice)) return;
+    Lock();
+    Voice& v = voices[voice];
+    ReleaseTail(v);
+    v.position = 0;
+    v.playing = v.clip && v.clip->FrameCount() > 0;
+    Unlock();
+}
+
+void Mixer::Stop(int voice) {
+    if (!IsValid(voice)) return;
+    Lock();
+    Voice& v = voices[voice];
+    ReleaseTail(v);
+    v.playing = false;
+    v.position = 0;
+    Unlock();
+}
+
+bool Mixer::IsPlaying(int voice) const {
+    if (!IsValid(voice)) return false;
+    Lock();
+    const bool playing = voices[voice].playing;
+    Unlock();
+    return playing;
+}
+
+void Mixer::SetPitch(int voice, float pitch) {
+    if (!IsValid(voice)) return;
+    Lock();
+    voices[voice].pitch = std::max(pitch, 0.0f);
+    Unlock();
+}
+
+float Mixer::GetPitch(int voice) const {
+    if (!IsValid(voice)) return 0;
+    Lock();
+    const float pitch = voices[voice].pitch;
+    Unlock();
+    return pitch;
+}
+
+void Mixer::SetVolume(int voice, float volume) {
+    if (!IsValid(voice)) return;
+    Lock();
+    voices[voice].volume = std::clamp(volume, 0.0f, 1.0f);
+    Unlock();
+}
+
+void Mixer::SetLoop(int voice, bool loop) {
+    if (!IsValid(voice)) return;
+    Lock();
+    voices[voice].loop = loop;
+    Unlock();
+}
+
+double Mixer::GetPosition(int voice) const {
+    if (!IsValid(voice)) return 0;
+    Lock();
+    const double position = voices[voice].position;
+    Unlock();
+    return position;
+}
+
+void Mixer::Mix(float* out, int frames) {
+    std::fill(out, out + frames * AudioClip::CHANNELS, 0.0f);
+    for (Voice& v : voices) {
+        if (v.playing) MixVoice(v, out, frames);
+    }
+    for (int f = 0; f < frames; ++f) {
+        out[2 * f] = Limit(out[2 * f] + tailLeft);
+        out[2 * f + 1] = Limit(out[2 * f + 1] + tailRight);
+        tailLeft *= TAIL_DECAY;
+        tailRight *= TAIL_DECAY;
+    }
+    if (std::fabs(tailLeft) < TAIL_FLOOR) tailLeft = 0;
+    if (std::fabs(tailRight) < TAIL_FLOOR) tailRight = 0;
+}
+
+void Mixer::Advance(double seconds) {
+    if (seconds <= 0) return;
+    Lock();
+    for (Voice& v : voices) {
+        if (!v.playing || v.pitch <= 0) continue;
+        const double end = v.clip->FrameCount();
+        v.position += seconds * SAMPLE_RATE * v.pitch;
+        if (v.position < end) continue;
+        if (v.loop) {
+            v.position = std::fmod(v.position, end);
+        } else {
+            v.playing = false;
+            v.position = end;
+        }
+    }
+    Unlock();
+}
+
+bool Mixer::IsValid(int voice) const {
+    return voice >= 0 && voice < MAX_VOICES && voices[voice].inUse;
+}
+
+void Mixer::Lock() const {
+    if (lock) lock();
+}
+
+void Mixer::Unlock() const {
+    if (unlock) unlock();
+}
+
+void Mixer::ReleaseTail(Voice& voice) {
+    tailLeft += voice.lastLeft;
+    tailRight += voice.lastRight;
+    voice.lastLeft = 0;
+    voice.lastRight = 0;
+}
+
+void Mixer::MixVoice(Voice& v, float* out, int frames) {
+    // Pitch 0 holds the voice where it is; it is silent rather than a frozen DC level.
+    if (v.pitch <= 0) {
+        ReleaseTail(v);
+        return;
+    }
+    const float* samples = v.clip->samples.data();
+    const int end = v.clip->FrameCount();
+    const double step = v.pitch;
+    const float gain = v.volume;
+    double position = v.position;
+    float left = v.lastLeft;
+    float right = v.lastRight;
+    for (int f = 0; f < frames; ++f) {
+        const int i = static_cast<int>(position);
+        const float t = static_cast<float>(position - i);
+        // Past the last frame a loop interpolates towards its first frame, which is what makes the wrap seamless.
+        int j = i + 1;
+        if (j >= end) j = v.loop ? 0 : i;
+        const float* a = samples + 2 * i;
+        const float* b = samples + 2 * j;
+        left = (a[0] + (b[0] - a[0]) * t) * gain;
+        right = (a[1] + (b[1] - a[1]) * t) * gain;
+        out[2 * f] += left;
+        out[2 * f + 1] += right;
+        position += step;
+        if (position >= end) {
+            if (v.loop) {
+                position = std::fmod(position, static_cast<double>(end));
+            } else {
+                v.playing = false;
+                position = end;
+                break;
+            }
+        }
+    }
+    v.position = position;
+    v.lastLeft = left;
+    v.lastRight = right;
+    if (!v.playing) ReleaseTail(v);
+}

@@ -1,0 +1,73 @@
+// render_sounds OUT_DIR: writes every synthesized clip as a 16-bit stereo 48 kHz WAV file, to be checked by ear or
+// with sox, and prints how long the synthesis took.
+
+#include "content/audio/GameSounds.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+void PutLittleEndian(std::ofstream& file, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        file.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
+    constexpr int BITS = 16;
+    constexpr int BLOCK = AudioClip::CHANNELS * BITS / 8;
+    const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * BITS / 8);
+    std::ofstream file(path, std::ios::binary);
+    file.write("RIFF", 4);
+    PutLittleEndian(file, 36 + dataBytes, 4);
+    file.write("WAVEfmt ", 8);
+    PutLittleEndian(file, 16, 4); // fmt chunk size
+    PutLittleEndian(file, 1, 2);  // PCM
+    PutLittleEndian(file, AudioClip::CHANNELS, 2);
+    PutLittleEndian(file, AudioClip::SAMPLE_RATE, 4);
+    PutLittleEndian(file, AudioClip::SAMPLE_RATE * BLOCK, 4);
+    PutLittleEndian(file, BLOCK, 2);
+    PutLittleEndian(file, BITS, 2);
+    file.write("data", 4);
+    PutLittleEndian(file, dataBytes, 4);
+    for (float sample : clip.samples) {
+        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+        PutLittleEndian(file, static_cast<std::uint16_t>(value), 2);
+    }
+    return static_cast<bool>(file);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_sounds OUT_DIR\n");
+        return 2;
+    }
+    const std::filesystem::path outDir = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(outDir, error);
+    if (error) {
+        std::fprintf(stderr, "render_sounds: cannot create %s: %s\n", outDir.c_str(), error.message().c_str());
+        return 1;
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto clips = GameSounds::SynthesizeAll();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
+    std::printf("synthesized %zu clips in %.1f ms\n", clips.size(), elapsed.count());
+
+    for (const auto& clip : clips) {
+        const auto path = outDir / (clip->name + ".wav");
+        if (!WriteWav(path, *clip)) {
+            std::fprintf(stderr, "render_sounds: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s  %.3f s\n", path.c_str(), clip->Seconds());
+    }
+    return 0;
+}
