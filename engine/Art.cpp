@@ -75,31 +75,53 @@ struct ArcPath {
     }
 };
 
-// Distance to the nearest edge, negative inside by the even-odd rule.
-float SdPolygon(vec2 p, std::span<const vec2> points) {
-    if (points.size() < 3) return 1e9f;
-    float nearest = glm::dot(p - points[0], p - points[0]);
-    float sign = 1;
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        const vec2 e = points[j] - points[i];
-        const vec2 w = p - points[i];
-        const float lengthSquared = glm::dot(e, e);
-        const vec2 b = w - e * (lengthSquared > 0 ? Clamp01(glm::dot(w, e) / lengthSquared) : 0.0f);
-        nearest = std::min(nearest, glm::dot(b, b));
-        // A ray towards +x crosses this edge: flip inside and outside.
-        const bool above = p.y >= points[i].y, below = p.y<points[j].y, left = e.x * w.y> e.y * w.x;
-        if ((above && below && left) || (!above && !below && !left)) sign = -sign;
+// A polygon's edges, set up once so that each pixel costs no division.
+class EdgeList {
+public:
+    explicit EdgeList(std::span<const vec2> points) {
+        edges.reserve(points.size());
+        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const vec2 e = points[j] - points[i];
+            const float lengthSquared = glm::dot(e, e);
+            edges.push_back({points[i], e, lengthSquared > 0 ? 1.0f / lengthSquared : 0.0f});
+        }
     }
-    return sign * std::sqrt(nearest);
-}
+
+    // Distance to the nearest edge, negative inside by the even-odd rule.
+    float SignedDistance(vec2 p) const {
+        if (edges.size() < 3) return 1e9f;
+        float nearest = 1e30f;
+        float sign = 1;
+        for (const Edge& edge : edges) {
+            const vec2 w = p - edge.from;
+            const vec2 b = w - edge.along * Clamp01(glm::dot(w, edge.along) * edge.inverseLengthSquared);
+            nearest = std::min(nearest, glm::dot(b, b));
+            // A ray towards +x crosses this edge: flip inside and outside.
+            const bool above = p.y >= edge.from.y, below = p.y < edge.from.y + edge.along.y;
+            const bool left = edge.along.x * w.y > edge.along.y * w.x;
+            if ((above && below && left) || (!above && !below && !left)) sign = -sign;
+        }
+        return sign * std::sqrt(nearest);
+    }
+
+private:
+    struct Edge {
+        vec2 from;  // this corner
+        vec2 along; // to the previous corner
+        float inverseLengthSquared;
+    };
+    std::vector<Edge> edges;
+};
 
 // The pixel rows and columns [x0, x1) × [y0, y1) that a routine visits.
 struct Span {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// A pixel index clamped to [0, limit]; far-off and non-finite coordinates stay safe to convert.
 int ToIndex(float v, int limit) {
-    return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit)));
+    if (!(v > 0)) return 0;
+    return v < static_cast<float>(limit) ? static_cast<int>(v) : limit;
 }
 
 // The pixels of the picture that a shape inside [lo, hi] can reach, its fringe included.
@@ -196,8 +218,9 @@ public:
     }
     // A polygon whose corners are rounded by growing it by `rounding`, so give the points inset by as much.
     void Polygon(std::span<const vec2> points, float rounding = 0, bool isCut = false) {
+        const EdgeList polygon(points);
         Apply(Lowest(points) - rounding, Highest(points) + rounding, isCut,
-              [&](vec2 q) { return SdPolygon(q, points) - rounding; });
+              [&](vec2 q) { return polygon.SignedDistance(q) - rounding; });
     }
     void Polygon(std::initializer_list<vec2> points, float rounding = 0, bool isCut = false) {
         Polygon(std::span<const vec2>(points.begin(), points.size()), rounding, isCut);
@@ -205,8 +228,9 @@ public:
     // A band of the given width centred on the polygon's outline.
     void PolygonOutline(std::initializer_list<vec2> points, float width, bool isCut = false) {
         const std::span<const vec2> outline(points.begin(), points.size());
+        const EdgeList polygon(outline);
         Apply(Lowest(outline) - width, Highest(outline) + width, isCut,
-              [&](vec2 q) { return std::abs(SdPolygon(q, outline)) - width * 0.5f; });
+              [&](vec2 q) { return std::abs(polygon.SignedDistance(q)) - width * 0.5f; });
     }
     // An arrowhead whose base is centred on `base`, pointing along `direction`.
     void ArrowHead(vec2 base, vec2 direction, float length, float halfWidth, float rounding, bool isCut = false) {
@@ -250,15 +274,17 @@ private:
     template <typename Sdf> void Apply(vec2 lo, vec2 hi, bool isCut, Sdf&& sdf) {
         if (scale <= 0) return;
         const vec2 pixelLo = origin + lo * scale, pixelHi = origin + hi * scale;
-        const int x0 = std::max(span.x0, static_cast<int>(std::floor(std::max(pixelLo.x - FRINGE, -1.0f))));
-        const int y0 = std::max(span.y0, static_cast<int>(std::floor(std::max(pixelLo.y - FRINGE, -1.0f))));
-        const int x1 = std::min(span.x1, static_cast<int>(std::ceil(std::min(pixelHi.x + FRINGE, 1e8f))));
-        const int y1 = std::min(span.y1, static_cast<int>(std::ceil(std::min(pixelHi.y + FRINGE, 1e8f))));
+        const int x0 = std::max(span.x0, ToIndex(std::floor(pixelLo.x - FRINGE), span.x1));
+        const int y0 = std::max(span.y0, ToIndex(std::floor(pixelLo.y - FRINGE), span.y1));
+        const int x1 = std::min(span.x1, ToIndex(std::ceil(pixelHi.x + FRINGE), span.x1));
+        const int y1 = std::min(span.y1, ToIndex(std::ceil(pixelHi.y + FRINGE), span.y1));
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
+                float& m = mask[static_cast<size_t>(y - span.y0) * stride + (x - span.x0)];
+                // Nothing to add to a full pixel, nothing to cut from an empty one.
+                if (isCut ? m <= 0 : m >= 1) continue;
                 const vec2 q = (vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - origin) / scale;
                 const float coverage = Coverage(sdf(q) * scale);
-                float& m = mask[static_cast<size_t>(y - span.y0) * stride + (x - span.x0)];
                 m = isCut ? std::min(m, 1.0f - coverage) : std::max(m, coverage);
             }
         }
@@ -335,7 +361,8 @@ void Art::FillPolygon(Picture& picture, std::span<const vec2> points, const Colo
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    PaintSolid(picture, lo, hi, color, [&](vec2 p) { return SdPolygon(p, points); });
+    const EdgeList polygon(points);
+    PaintSolid(picture, lo, hi, color, [&](vec2 p) { return polygon.SignedDistance(p); });
 }
 
 void Art::FillLinearGradient(Picture& picture, const Rect& rect, float radius, const Color& from, const Color& to,

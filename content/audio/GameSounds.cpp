@@ -479,7 +479,7 @@ std::vector<float> ShieldOpen() {
     constexpr double LENGTH = 0.7;
     constexpr float SWEEP_FROM_HZ = 300;
     constexpr float SWEEP_TO_HZ = 5000;
-    constexpr float DAMPING = 0.45f; // state-variable filter damping (1/Q)
+    constexpr float DAMPING = 0.25f; // state-variable filter damping (1/Q): a narrow band makes the sweep heard
     Track track(LENGTH, false);
     Noise noise(0x5A1E1Du);
     float lowLeft = 0, bandLeft = 0, lowRight = 0, bandRight = 0;
@@ -687,13 +687,13 @@ constexpr std::array<int, 16> ARPEGGIO = {0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0,
 // The first four bars leave out the arpeggio and the ghost hats, so the track builds.
 constexpr int BUILD_BAR = 4;
 
-constexpr float KICK_GAIN = 0.8f;
-constexpr float SNARE_GAIN = 0.3f;
-constexpr float HAT_GAIN = 0.07f;
+constexpr float KICK_GAIN = 0.45f;
+constexpr float SNARE_GAIN = 0.2f;
+constexpr float HAT_GAIN = 0.09f;
 constexpr float CRASH_GAIN = 0.09f;
-constexpr float BASS_GAIN = 0.3f;
-constexpr float PAD_GAIN = 0.045f;
-constexpr float ARP_GAIN = 0.075f;
+constexpr float BASS_GAIN = 0.55f;
+constexpr float PAD_GAIN = 0.065f;
+constexpr float ARP_GAIN = 0.14f;
 constexpr float LEAD_GAIN = 0.17f;
 constexpr double ECHO_SECONDS = 3 * SIXTEENTH;
 constexpr float ECHO_FEEDBACK = 0.35f;

@@ -1,0 +1,56 @@
+#include "content/audio/SoundContent.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/audio/GameSounds.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "game/audio/SoundManager.h"
+
+namespace {
+// The clips are immutable and shared, so one synthesis serves every scene load of the process.
+const std::vector<std::shared_ptr<const AudioClip>>& Clips() {
+    static const std::vector<std::shared_ptr<const AudioClip>> clips = GameSounds::SynthesizeAll();
+    return clips;
+}
+
+// The icon's picture id; a placeholder keeps the id until the menus' art draws the real picture under this name.
+int IconPicture(Engine& engine, std::string_view name) {
+    Pictures& pictures = engine.GetPictures();
+    const int id = pictures.Find(name);
+    return id != Pictures::NONE ? id : pictures.Add(std::string(name), Picture(1, 1));
+}
+
+Ref<AudioSource> AddSource(Engine& engine, GameObject& manager, std::string_view clipName, bool loop) {
+    GameObject& object = engine.CreateObject(std::string(clipName), &manager.transform);
+    auto& source = object.AddComponent<AudioSource>();
+    source.SetClip(GameSounds::Find(Clips(), clipName));
+    source.SetLoop(loop);
+    return source;
+}
+} // namespace
+
+void BuildSoundManager(Engine& engine) {
+    engine.BeginConstruction();
+    GameObject& object = engine.CreateObject(std::string(SoundContent::OBJECT_NAME));
+    auto& manager = object.AddComponent<SoundManager>();
+    // Each source sits on a child named after its field.
+    manager.bgSound = AddSource(engine, object, GameSounds::MUSIC, true);
+    manager.button = AddSource(engine, object, "button", false);
+    manager.coin = AddSource(engine, object, "coin", false);
+    manager.gameOver = AddSource(engine, object, "gameOver", false);
+    manager.shieldOpen = AddSource(engine, object, "shieldOpen", false);
+    manager.shieldHit = AddSource(engine, object, "shieldHit", false);
+    manager.shoot = AddSource(engine, object, "shoot", false);
+    manager.celebrate = AddSource(engine, object, "celebrate", false);
+    manager.notEnoughVC = AddSource(engine, object, "notEnoughVC", false);
+    manager.popUp = AddSource(engine, object, "popUp", false);
+    manager.soundOnSprite = IconPicture(engine, SoundContent::SOUND_ON_PICTURE);
+    manager.soundOffSprite = IconPicture(engine, SoundContent::SOUND_OFF_PICTURE);
+    manager.musicOnSprite = IconPicture(engine, SoundContent::MUSIC_ON_PICTURE);
+    manager.musicOffSprite = IconPicture(engine, SoundContent::MUSIC_OFF_PICTURE);
+    engine.EndConstruction();
+}

@@ -1,0 +1,11 @@
+#include "game/playfield/GameLight.h"
+
+#include "engine/Component.h"
+
+void GameLight::FixedUpdate() {
+    if (!player) return;
+    Transform& own = GetTransform();
+    Vector3 position = own.Position();
+    position.x = player->Position().x;
+    own.SetPosition(position);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// A light that follows the box sideways: at each fixed step it takes the box's world x and keeps
+// its own y and z, so the glow under the box stays with it.
+
+#include "engine/Behaviour.h"
+#include "engine/Transform.h"
+
+class GameLight : public Behaviour {
+public:
+    Ref<Transform> player;
+
+    void FixedUpdate() override;
+};

@@ -1,0 +1,239 @@
+#include "engine/audio/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+constexpr int RATE = Mixer::SAMPLE_RATE;
+constexpr double TWO_PI = 6.283185307179586;
+
+// A clip of `frames` frames of amplitude * sin(2 pi hz t), the same on both channels; steepest at its loop point.
+std::shared_ptr<const AudioClip> Tone(double hz, int frames, float amplitude = 0.5f) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "tone";
+    for (int i = 0; i < frames; ++i) {
+        const auto value = static_cast<float>(amplitude * std::sin(TWO_PI * hz * i / RATE));
+        clip->samples.push_back(value);
+        clip->samples.push_back(value);
+    }
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> Constant(float value, int frames) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.assign(2 * frames, value);
+    return clip;
+}
+
+std::vector<float> Render(Mixer& mixer, int frames) {
+    std::vector<float> out(2 * frames);
+    mixer.Mix(out.data(), frames);
+    return out;
+}
+
+int RisingZeroCrossings(const std::vector<float>& stereo) {
+    int count = 0;
+    for (size_t i = 2; i < stereo.size(); i += 2) {
+        if (stereo[i - 2] < 0 && stereo[i] >= 0) ++count;
+    }
+    return count;
+}
+
+float LargestStep(const std::vector<float>& stereo, size_t fromFrame, size_t toFrame) {
+    float largest = 0;
+    for (size_t f = std::max<size_t>(fromFrame, 1); f < toFrame; ++f) {
+        largest = std::max(largest, std::fabs(stereo[2 * f] - stereo[2 * (f - 1)]));
+    }
+    return largest;
+}
+
+int PlayingVoice(Mixer& mixer, std::shared_ptr<const AudioClip> clip, float pitch, bool loop) {
+    const int voice = mixer.AddVoice();
+    mixer.SetClip(voice, std::move(clip));
+    mixer.SetPitch(voice, pitch);
+    mixer.SetLoop(voice, loop);
+    mixer.Play(voice);
+    return voice;
+}
+} // namespace
+
+TEST(MixerTest, PitchScalesTheFrequencyAndTheSpeed) {
+    constexpr double HZ = 1000;
+    for (float pitch : {1.0f, 0.5f, 0.25f, 1.5f}) {
+        Mixer mixer;
+        const int voice = PlayingVoice(mixer, Tone(HZ, RATE), pitch, true);
+        const auto out = Render(mixer, RATE);
+        EXPECT_NEAR(RisingZeroCrossings(out), HZ * pitch, 2) << "pitch " << pitch;
+        EXPECT_NEAR(mixer.GetPosition(voice), std::fmod(RATE * pitch, RATE), 1e-6) << "pitch " << pitch;
+    }
+}
+
+TEST(MixerTest, LoopWrapsWithoutAClick) {
+    // Three whole periods, so the wave runs on smoothly from the last frame into the first; a fractional pitch makes
+    // every wrap land between frames. Across five wraps the output must stay on the ideal wave: a click, a held
+    // frame or phase lost at the wrap all show as a miss far above the error of linear interpolation.
+    constexpr double HZ = 30;
+    constexpr float PITCH = 2.7f;
+    Mixer mixer;
+    PlayingVoice(mixer, Tone(HZ, RATE / 10), PITCH, true);
+    const auto out = Render(mixer, RATE / 5);
+    float worst = 0;
+    for (int f = 0; f < RATE / 5; ++f) {
+        const double ideal = 0.5 * std::sin(TWO_PI * HZ * PITCH * f / RATE);
+        worst = std::max(worst, static_cast<float>(std::fabs(out[2 * f] - ideal)));
+    }
+    EXPECT_LT(worst, 1e-4f);
+}
+
+TEST(MixerTest, PitchGlideLowersTheFrequencyWindowByWindow) {
+    constexpr int WINDOW = RATE / 10;
+    Mixer mixer;
+    const int voice = PlayingVoice(mixer, Tone(1000, RATE), 1, true);
+    int previous = 1 << 30;
+    for (int step = 0; step < 8; ++step) {
+        const float pitch = 1.0f - 0.1f * step;
+        mixer.SetPitch(voice, pitch);
+        const int crossings = RisingZeroCrossings(Render(mixer, WINDOW));
+        EXPECT_NEAR(crossings, 100 * pitch, 2) << "pitch " << pitch;
+        EXPECT_LT(crossings, previous);
+        previous = crossings;
+    }
+}
+
+TEST(MixerTest, OutputNeverPassesFullScale) {
+    Mixer mixer;
+    std::vector<int> voices;
+    // Every voice at full volume on the same full-scale square wave, in phase: the worst sum there is.
+    auto square = std::make_shared<AudioClip>();
+    for (int i = 0; i < 4800; ++i)
+        square->samples.insert(square->samples.end(), 2, (i / 60) % 2 ? -1.0f : 1.0f);
+    for (int i = 0; i < Mixer::MAX_VOICES; ++i)
+        voices.push_back(PlayingVoice(mixer, square, 1.0f + 0.01f * i, true));
+    EXPECT_EQ(mixer.AddVoice(), -1);
+
+    auto out = Render(mixer, 4800);
+    // Restarting and stopping at full swing feeds the release tail on top of the sum.
+    for (size_t i = 0; i < voices.size(); ++i)
+        i % 2 ? mixer.Stop(voices[i]) : mixer.Play(voices[i]);
+    const auto more = Render(mixer, 4800);
+    out.insert(out.end(), more.begin(), more.end());
+    for (float sample : out)
+        ASSERT_LE(std::fabs(sample), 1.0f);
+
+    // A lone voice under the limiter's threshold comes out untouched.
+    Mixer quiet;
+    PlayingVoice(quiet, Constant(0.5f, 100), 1, true);
+    for (float sample : Render(quiet, 50))
+        ASSERT_EQ(sample, 0.5f);
+}
+
+TEST(MixerTest, AdvanceMovesVoicesWithoutProducingSamples) {
+    constexpr int HALF_SECOND = RATE / 2;
+    struct Case {
+        bool loop;
+        float pitch;
+        double seconds;
+        bool isPlaying;
+        double position;
+    };
+    const Case cases[] = {
+        {false, 1, 0.3, true, 0.3 * RATE}, {false, 1, 0.6, false, HALF_SECOND}, {false, 0.5f, 0.6, true, 0.3 * RATE},
+        {true, 1, 0.6, true, 0.1 * RATE},  {true, 2, 0.3, true, 0.1 * RATE},    {true, 0, 5.0, true, 0},
+    };
+    for (const Case& c : cases) {
+        Mixer mixer;
+        const int voice = PlayingVoice(mixer, Constant(0.1f, HALF_SECOND), c.pitch, c.loop);
+        mixer.Advance(c.seconds);
+        EXPECT_EQ(mixer.IsPlaying(voice), c.isPlaying) << c.loop << " " << c.pitch << " " << c.seconds;
+        EXPECT_NEAR(mixer.GetPosition(voice), c.position, 1e-6) << c.loop << " " << c.pitch << " " << c.seconds;
+    }
+}
+
+TEST(MixerTest, CutsFadeOutInsteadOfClicking) {
+    Mixer mixer;
+    const int voice = PlayingVoice(mixer, Constant(0.5f, RATE), 1, false);
+    Render(mixer, 100);
+    mixer.Stop(voice);
+    // The cut decays over a few milliseconds: 20 ms later it is gone.
+    auto out = Render(mixer, 960);
+    EXPECT_GT(out[0], 0.45f);
+    EXPECT_LT(LargestStep(out, 0, 960), 0.01f);
+    EXPECT_LT(out[2 * 959], 0.001f);
+
+    // Pitch 0 is silent too, yet the voice still counts as playing and holds its place.
+    mixer.Play(voice);
+    Render(mixer, 100);
+    mixer.SetPitch(voice, 0);
+    out = Render(mixer, 960);
+    EXPECT_LT(LargestStep(out, 0, 960), 0.01f);
+    EXPECT_LT(out[2 * 959], 0.001f);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    EXPECT_EQ(mixer.GetPosition(voice), 100);
+}
+
+TEST(MixerTest, VoicesNeedAClipToPlayAndCanBeReused) {
+    Mixer mixer;
+    const int voice = mixer.AddVoice();
+    mixer.Play(voice);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+
+    mixer.SetClip(voice, Constant(0.1f, 1000));
+    mixer.Play(voice);
+    mixer.Advance(0.01);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    mixer.SetClip(voice, Constant(0.2f, 1000));
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_EQ(mixer.GetPosition(voice), 0);
+
+    mixer.RemoveVoice(voice);
+    mixer.Play(voice);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_EQ(mixer.AddVoice(), voice);
+}
+
+TEST(MixerTest, ClipsAreOnlyFreedOnTheMainThread) {
+    Mixer mixer;
+    std::mutex deviceLock;
+    mixer.SetLock([&] { deviceLock.lock(); }, [&] { deviceLock.unlock(); });
+    std::atomic<bool> isRunning = true;
+    std::thread audio([&] {
+        std::vector<float> buffer(2 * 256);
+        while (isRunning) {
+            {
+                std::lock_guard guard(deviceLock);
+                mixer.Mix(buffer.data(), 256);
+            }
+            std::this_thread::yield();
+        }
+    });
+
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<int> freedElsewhere = 0;
+    std::atomic<int> freed = 0;
+    const int voice = mixer.AddVoice();
+    mixer.SetLoop(voice, true);
+    constexpr int SWAPS = 200;
+    for (int i = 0; i < SWAPS; ++i) {
+        auto clip = std::shared_ptr<const AudioClip>(new AudioClip{"swap", std::vector<float>(2 * 64, 0.1f)},
+                                                     [&](const AudioClip* c) {
+                                                         if (std::this_thread::get_id() != mainThread) ++freedElsewhere;
+                                                         ++freed;
+                                                         delete c;
+                                                     });
+        mixer.SetClip(voice, std::move(clip));
+        mixer.Play(voice);
+        std::this_thread::yield();
+    }
+    mixer.RemoveVoice(voice);
+    isRunning = false;
+    audio.join();
+    mixer.SetLock({}, {});
+    EXPECT_EQ(freed, SWAPS);
+    EXPECT_EQ(freedElsewhere, 0);
+}

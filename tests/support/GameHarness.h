@@ -1,0 +1,69 @@
+#pragma once
+// The whole game, headless, on a temporary data folder: process-wide state reset as in a fresh
+// process, the content registered and scene 0 loaded. Game tests drive it through the same input
+// path as a player and read state back through the helpers below.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "content/Game.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/UISystem.h"
+#include "game/flow/ProcessState.h"
+#include "tests/support/EngineHarness.h"
+
+// Runs before the engine is built, so the first scene starts from a fresh process's values.
+struct FreshProcessState {
+    FreshProcessState() { ResetProcessState(); }
+};
+
+class GameHarness : private FreshProcessState, public EngineHarness {
+public:
+    GameHarness() { Game::Start(*engine); }
+
+    // A new process on the same data folder: process-wide state reset, engine rebuilt, game loaded.
+    void NewProcess() {
+        engine.reset();
+        ResetProcessState();
+        engine = std::make_unique<Engine>(dir.Path());
+        Game::Start(*engine);
+    }
+
+    // The active object with this name, or nullptr.
+    GameObject* Find(std::string_view name) const { return engine->Find(name, true); }
+    bool IsActive(std::string_view name) const { return Find(name) != nullptr; }
+
+    // Presses on the centre of the active interface object, steps a frame, releases, steps a frame.
+    // Fails the test (and returns false) when no such object is active.
+    bool Tap(std::string_view name) {
+        GameObject* target = Find(name);
+        if (!target) {
+            ADD_FAILURE() << "Tap: no active object named " << name;
+            return false;
+        }
+        Vector2 centre = UISystem::ScreenCentreOf(*target);
+        Input::QueuePointerDown(centre);
+        Step();
+        Input::QueuePointerUp(centre);
+        Step();
+        return true;
+    }
+
+    // Presses and holds at a pixel point / releases there (pixels, origin bottom-left).
+    void PressPixels(Vector2 point) { Input::QueuePointerDown(point); }
+    void ReleasePixels(Vector2 point) { Input::QueuePointerUp(point); }
+
+    // Steps the given number of seconds of real time in whole frames.
+    void StepSeconds(float seconds, float delta = FRAME) {
+        int frames = static_cast<int>(seconds / delta + 0.5f);
+        Step(frames, delta);
+    }
+
+    long long Counter(std::string_view name) const {
+        auto found = engine->counters.find(name);
+        return found == engine->counters.end() ? 0 : found->second;
+    }
+};
