@@ -221,8 +221,14 @@ void SettingsStore::Open() {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
 
+    // SQLite would take a zero-length file for a new database; for a store that once held the player's coins it
+    // means the contents were lost, so it is set aside and reported like any other damage.
     std::string reason;
-    OpenOutcome outcome = OpenDatabase(reason);
+    std::error_code sizeError;
+    const bool isEmptyFile =
+        std::filesystem::exists(file, sizeError) && std::filesystem::file_size(file, sizeError) == 0 && !sizeError;
+    if (isEmptyFile) reason = "the file is empty";
+    OpenOutcome outcome = isEmptyFile ? OpenOutcome::Damaged : OpenDatabase(reason);
     if (outcome == OpenOutcome::Opened) return;
 
     if (outcome == OpenOutcome::Damaged) {
@@ -275,8 +281,8 @@ SettingsStore::OpenOutcome SettingsStore::OpenDatabase(std::string& reason) {
     }
 
     // Everything is checked before the first write, so a damaged file is set aside exactly as it was found.
-    // A zero-length file reads as an empty database and is simply used as a new store: it holds nothing worth
-    // setting aside, and it is what a crash between creating the file and writing its first page leaves behind.
+    // SQLite would take a zero-length file for a new database; for a store that once held the player's
+    // coins it means the contents were lost, so it is set aside like any other damage.
     std::string result;
     rc = QueryText(database, "PRAGMA quick_check", result);
     if (rc != SQLITE_OK) return fail(rc);

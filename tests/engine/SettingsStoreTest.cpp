@@ -259,6 +259,7 @@ struct DamagedCase {
 };
 
 const DamagedCase DAMAGED_CASES[] = {
+    {"ZeroLength", [](const fs::path& file) { WriteBytes(file, ""); }},
     {"TruncatedToHalf",
      [](const fs::path& file) {
          WriteLargeStore(file);
@@ -316,19 +317,6 @@ TEST_P(DamagedSettingsStoreTest, IsSetAsideAndReplacedByAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSettingsStoreTest, ::testing::ValuesIn(DAMAGED_CASES),
                          [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
-
-TEST_F(SettingsStoreTest, AZeroLengthFileIsUsedAsANewStore) {
-    WriteBytes(file, "");
-    {
-        SettingsStore store(file);
-        EXPECT_TRUE(store.IsPersistent());
-        EXPECT_TRUE(store.Entries().empty());
-        store.SetInt("coins", 3);
-    }
-    EXPECT_EQ(SettingsStore(file).GetInt("coins"), 3);
-    EXPECT_TRUE(SetAsideFiles().empty());
-    EXPECT_TRUE(logLines.empty());
-}
 
 TEST_F(SettingsStoreTest, ASecondDamagedStoreNeverOverwritesTheFirstSetAside) {
     WriteBytes(file, std::string(4096, 'x'));

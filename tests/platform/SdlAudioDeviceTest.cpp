@@ -1,0 +1,62 @@
+#include "platform/SdlAudioDevice.h"
+
+#include "engine/Debug.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+// Chooses SDL's audio driver for one test and restores the default afterwards.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) { SDL_SetHint(SDL_HINT_AUDIODRIVER, name); }
+    ~AudioDriver() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+};
+} // namespace
+
+TEST(SdlAudioDeviceTest, TheDeviceThreadPullsSamplesFromTheMixer) {
+    // SDL's dummy driver consumes audio in real time without hardware.
+    AudioDriver driver("dummy");
+    Mixer mixer;
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.assign(2 * Mixer::SAMPLE_RATE, 0.1f);
+    const int voice = mixer.AddVoice();
+    mixer.SetClip(voice, clip);
+    mixer.SetLoop(voice, true);
+    mixer.Play(voice);
+    {
+        SdlAudioDevice device(mixer);
+        ASSERT_TRUE(device.Open());
+        EXPECT_TRUE(device.IsOpen());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (mixer.GetPosition(voice) == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GT(mixer.GetPosition(voice), 0);
+        device.Close();
+        EXPECT_FALSE(device.IsOpen());
+    }
+    // Closed, the mixer is back to the caller's thread alone.
+    const double position = mixer.GetPosition(voice);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(mixer.GetPosition(voice), position);
+}
+
+TEST(SdlAudioDeviceTest, WithoutADeviceItLogsOneLineAndFails) {
+    AudioDriver driver("no-such-driver");
+    std::vector<std::string> lines;
+    Debug::SetSink([&](std::string_view line) { lines.emplace_back(line); });
+    Mixer mixer;
+    SdlAudioDevice device(mixer);
+    EXPECT_FALSE(device.Open());
+    EXPECT_FALSE(device.IsOpen());
+    Debug::SetSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("without sound"), std::string::npos) << lines[0];
+}
