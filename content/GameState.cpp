@@ -1,3 +1,54 @@
 #include "content/GameState.h"
 
-GameStateReport ReadGameState() { return {}; }
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
+#include "game/economy/StoreManager.h"
+#include "game/flow/CONSTANT.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GlobalData.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace {
+constexpr int MAX_LEVEL = 4;
+
+// Levels are bought one after another, so the level is the highest one owned.
+int OwnedLevel(std::string_view power) {
+    int level = 0;
+    for (int n = 1; n <= MAX_LEVEL; ++n)
+        if (StoreManager::IsPurchased(std::string(power) + std::to_string(n))) level = n;
+    return level;
+}
+
+void CollectPanels(const Engine& engine, std::vector<std::string>& panels) {
+    for (const auto& object : engine.Objects()) {
+        if (!object->ActiveInHierarchy() || !object->GetComponent<Canvas>()) continue;
+        for (Transform* child : object->transform.Children()) {
+            const GameObject& panel = child->GetGameObject();
+            if (panel.ActiveSelf() && panel.name.starts_with("UI")) panels.push_back(panel.name);
+        }
+    }
+}
+} // namespace
+
+GameStateReport ReadGameState() {
+    GameStateReport report;
+    if (!Engine::HasCurrent()) return report;
+    Engine& engine = Engine::Current();
+    report.hasGame = static_cast<bool>(GameManager::Instance);
+    report.isInGamePlay = GlobalData::isInGamePlay;
+    report.isGameOver = GlobalData::isGameOver;
+    report.isInPause = GlobalData::isInPause;
+    report.score = ScoreManager::score;
+    report.best = Prefs::GetFloat(CONSTANT::BEST_SCORE_KEY);
+    report.last = Prefs::GetFloat(CONSTANT::LAST_SCORE_KEY);
+    report.coins = StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
+    report.bulletLevel = OwnedLevel("BulletPower");
+    report.shieldLevel = OwnedLevel("ShieldPower");
+    report.slowMotionLevel = OwnedLevel("SlowMotionPower");
+    CollectPanels(engine, report.panels);
+    return report;
+}

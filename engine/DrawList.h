@@ -9,6 +9,7 @@
 #include "engine/Pictures.h"
 
 class Text;
+struct RgbPicture;
 
 struct DrawItem {
     enum class Kind { Quad, Text };
@@ -33,4 +34,10 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void Render(const DrawList& list) = 0;
+    // Copies the pixels of the frame drawn last, inside the rectangle (play-area pixels, origin bottom-left),
+    // into out; valid from render until the frame is presented (end-of-frame tasks). False when unavailable.
+    virtual bool ReadPixels(int x, int y, int width, int height, RgbPicture& out) {
+        (void)x, (void)y, (void)width, (void)height, (void)out;
+        return false;
+    }
 };

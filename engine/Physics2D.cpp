@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "engine/Physics2D.h"
 
 #include <algorithm>
@@ -131,6 +132,7 @@ void Physics2D::ReportContacts() {
         }
     }
     std::sort(current.begin(), current.end());
+    { static int f = 0; f++; for (auto& pr : current) { const char* na = "?"; const char* nb = "?"; for (auto* c : colliders) { if (c->HandleIndex() == pr.a) na = c->GetGameObject().name.c_str(); if (c->HandleIndex() == pr.b) nb = c->GetGameObject().name.c_str(); } fprintf(stderr, "PHYS f%d %s(%u) - %s(%u)\n", f, na, pr.a, nb, pr.b); } }
     entered.clear();
     std::set_difference(current.begin(), current.end(), previous.begin(), previous.end(), std::back_inserter(entered));
     previous.swap(current);

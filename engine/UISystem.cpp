@@ -141,9 +141,15 @@ void UISystem::CollectCanvases(const Engine& engine, std::vector<GameObject*>& o
         if (parent && CanvasOf(*parent)) continue;
         out.push_back(object.get());
     }
-    std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
-        return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
-    });
+    // A stable insertion sort: there are a handful of canvases, and std::stable_sort would take a
+    // heap buffer on every call (every press and every drawn frame).
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        GameObject* moving = out[i];
+        const int order = moving->GetComponent<Canvas>()->sortingOrder;
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->GetComponent<Canvas>()->sortingOrder > order; --j) out[j] = out[j - 1];
+        out[j] = moving;
+    }
 }
 
 void UISystem::Raycast(const Engine& engine, const Vector2& screen, std::vector<GameObject*>& hits) {

@@ -1,7 +1,9 @@
 // render_sounds OUT_DIR: writes every synthesized clip as a 16-bit stereo 48 kHz WAV file, to be checked by ear or
-// with sox, and prints how long the synthesis took.
+// with sox, and prints how long the synthesis took. It also writes the music as the game bends it, played through the
+// mixer: a glide to half pitch (slow motion), back, and a wind-down to pitch 0 (game over).
 
 #include "content/audio/GameSounds.h"
+#include "engine/audio/Mixer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +18,39 @@ namespace {
 void PutLittleEndian(std::ofstream& file, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
         file.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// The music through the mixer, its pitch glided the way the game does it (linearly, over 0.4 s, in 60 Hz frames).
+AudioClip PitchDemo(const std::shared_ptr<const AudioClip>& music) {
+    constexpr double FRAME_SECONDS = 1.0 / 60;
+    constexpr int FRAME = static_cast<int>(Mixer::SAMPLE_RATE * FRAME_SECONDS);
+    constexpr double GLIDE_SECONDS = 0.4;
+    struct Segment {
+        double seconds; // steady time before the glide
+        float pitch;    // glided to at the end of the segment
+    };
+    constexpr Segment SEGMENTS[] = {{6, 0.5f}, {4, 1}, {3, 0}, {1, 0}};
+    Mixer mixer;
+    const int voice = mixer.AddVoice();
+    mixer.SetClip(voice, music);
+    mixer.SetLoop(voice, true);
+    mixer.Play(voice);
+    AudioClip demo{music->name + "-pitch", {}};
+    std::vector<float> buffer(2 * FRAME);
+    auto render = [&] {
+        mixer.Mix(buffer.data(), FRAME);
+        demo.samples.insert(demo.samples.end(), buffer.begin(), buffer.end());
+    };
+    for (const Segment& segment : SEGMENTS) {
+        for (double t = 0; t < segment.seconds; t += FRAME_SECONDS)
+            render();
+        const float from = mixer.GetPitch(voice);
+        for (double t = FRAME_SECONDS; t <= GLIDE_SECONDS + 1e-9; t += FRAME_SECONDS) {
+            mixer.SetPitch(voice, from + static_cast<float>(t / GLIDE_SECONDS) * (segment.pitch - from));
+            render();
+        }
+    }
+    return demo;
 }
 
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
@@ -69,5 +104,12 @@ int main(int argc, char** argv) {
         }
         std::printf("%s  %.3f s\n", path.c_str(), clip->Seconds());
     }
+    const AudioClip demo = PitchDemo(GameSounds::Find(clips, GameSounds::MUSIC));
+    const auto demoPath = outDir / (demo.name + ".wav");
+    if (!WriteWav(demoPath, demo)) {
+        std::fprintf(stderr, "render_sounds: cannot write %s\n", demoPath.c_str());
+        return 1;
+    }
+    std::printf("%s  %.3f s\n", demoPath.c_str(), demo.Seconds());
     return 0;
 }

@@ -9,7 +9,7 @@
 namespace {
 constexpr int RATE = AudioClip::SAMPLE_RATE;
 constexpr double TWO_PI = 6.283185307179586;
-// Every clip ends with a short linear fade so that no sound stops on a non-zero sample.
+// Every effect ends with a short linear fade so that none stops on a non-zero sample.
 constexpr double EDGE_FADE_SECONDS = 0.002;
 
 int Frames(double seconds) {
@@ -87,7 +87,7 @@ private:
 // Harmonic counts keep the highest notes played with each table below the Nyquist frequency.
 struct Wavetables {
     Wavetable sine{1, [](int) { return 1.0f; }};
-    // A saw with its upper harmonics rolled off: pads and brass.
+    // A saw with its upper harmonics rolled off: the brass of the fanfare and the game-over horn.
     Wavetable mellow{12, [](int n) { return std::pow(static_cast<float>(n), -1.5f); }};
     // Falling faster still, as if low-passed: the pads.
     Wavetable warm{8, [](int n) { return std::pow(static_cast<float>(n), -2.2f); }};
@@ -309,7 +309,7 @@ void Render(Track& track, const Burst& burst, Noise& noise) {
     }
 }
 
-// A sine whose pitch drops fast from a click to a low body: the kick, and the thud of the shield.
+// A sine whose pitch drops fast from a high start to a low body: the kick, and the thud of the shield.
 void Thump(Track& track, double time, float gain, float fromHz, float toHz, float pitchTime, float decay,
            double length) {
     const int start = Frames(time);

@@ -1,6 +1,7 @@
 #pragma once
 // Every sound of the game, synthesized at start-up so that the repository holds no audio files: nine short effects
-// and the looping music track. Synthesis is deterministic (seeded noise) and takes a few tens of milliseconds.
+// and the looping music track. Synthesis is deterministic (seeded noise) and takes some tens of milliseconds, nearly
+// all of it the music.
 
 #include "engine/audio/AudioClip.h"
 

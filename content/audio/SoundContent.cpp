@@ -1,6 +1,5 @@
 #include "content/audio/SoundContent.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>

@@ -16,7 +16,7 @@ constexpr std::string_view SOUND_ON_PICTURE = "soundOnSprite";
 constexpr std::string_view SOUND_OFF_PICTURE = "soundOffSprite";
 constexpr std::string_view MUSIC_ON_PICTURE = "musicOnSprite";
 constexpr std::string_view MUSIC_OFF_PICTURE = "musicOffSprite";
-}  // namespace SoundContent
+} // namespace SoundContent
 
-// Creates the sound manager object in the current scene and registers nothing else.
+// Creates the sound manager object, its sources and their clips in the scene being built.
 void BuildSoundManager(Engine& engine);

@@ -1,9 +1,11 @@
 #include "game/audio/SoundManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "game/screens/UIHome.h"
 
 void SoundManager::Awake() {
     if (!Instance) Instance = this;
@@ -51,7 +53,7 @@ void SoundManager::ChangeMusicPitch(Ref<AudioSource> source, float pitch, float 
 }
 
 Task SoundManager::PitchGlide(Ref<AudioSource> source, float pitch, float changeDuration, Callback done) {
-    // A glide that started from a destroyed source still ends on time, so its caller's follow-up runs.
+    // Without a source the glide still runs its course and calls done, so the caller's follow-up still happens.
     const float start = source ? source->Pitch() : pitch;
     float t = 0;
     while (true) {
@@ -66,10 +68,11 @@ Task SoundManager::PitchGlide(Ref<AudioSource> source, float pitch, float change
     }
 }
 
+// Without a home screen (or its icon) only the flag and the store change; the next CheckSound fixes the icon.
 void SoundManager::ShowSoundIcon(int picture) {
-    (void)picture;
+    if (UIHome::Instance && UIHome::Instance->UISound) UIHome::Instance->UISound->picture = picture;
 }
 
 void SoundManager::ShowMusicIcon(int picture) {
-    (void)picture;
+    if (UIHome::Instance && UIHome::Instance->UIMusic) UIHome::Instance->UIMusic->picture = picture;
 }

@@ -42,6 +42,7 @@ public:
     int musicOnSprite = Pictures::NONE;
     int musicOffSprite = Pictures::NONE;
 
+    // Registers as Instance unless a live manager is registered.
     void Awake() override;
 
     // Loads the sound setting from the store into isSound and shows it on the home screen's sound icon.

@@ -12,7 +12,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/UISystem.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GlobalData.h"
 #include "game/flow/ProcessState.h"
+#include "game/playfield/EnemyManager.h"
 #include "tests/support/EngineHarness.h"
 
 // Runs before the engine is built, so the first scene starts from a fresh process's values.
@@ -60,6 +63,26 @@ public:
     void StepSeconds(float seconds, float delta = FRAME) {
         int frames = static_cast<int>(seconds / delta + 0.5f);
         Step(frames, delta);
+    }
+
+    // Starts a run through the run controller and steps until it is in play (the home menu's
+    // slide-out takes about 0.4 s); returns whether play began.
+    bool StartRun() {
+        if (!GameManager::Instance) {
+            ADD_FAILURE() << "StartRun: no GameManager in the scene";
+            return false;
+        }
+        GameManager::Instance->DoPlay();
+        return StepUntil([] { return GlobalData::isInGamePlay; }, 120);
+    }
+
+    // Stops the spawner and takes every falling object out of play, for tests of the box alone.
+    void StopSpawning() {
+        EnemyManager* spawner = EnemyManager::Instance.Get();
+        if (!spawner) return;
+        spawner->SetEnabled(false);
+        for (const auto& object : spawner->enemyList)
+            if (object) object->SetActive(false);
     }
 
     long long Counter(std::string_view name) const {

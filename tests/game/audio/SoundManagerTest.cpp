@@ -11,54 +11,52 @@
 #include "content/audio/SoundContent.h"
 #include "engine/SettingsStore.h"
 #include "engine/audio/Mixer.h"
-#include "game/flow/ProcessState.h"
-#include "tests/support/EngineHarness.h"
+#include "game/flow/GameManager.h"
+#include "game/screens/UIHome.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
-// The sound manager's object alone, built by the content as scene 0 of a fresh process.
+// The real scene 0 of a fresh process; the sound manager is the one the content builds.
 class SoundManagerTest : public ::testing::Test {
 protected:
-    SoundManagerTest() { StartProcess(); }
-
-    void StartProcess() {
-        ResetProcessState();
-        harness.engine->RegisterScene(0, BuildSoundManager);
-        harness.engine->LoadSceneNow(0);
+    void SetUp() override {
+        ASSERT_TRUE(SoundManager::Instance);
+        harness.Step(); // the panel controller and the home screen load the settings when they start
     }
     // A new process on the same data folder: engine, store and class-wide flags all fresh.
     void RestartProcess() {
-        harness.Restart();
-        StartProcess();
+        harness.NewProcess();
+        harness.Step();
     }
     void ReloadScene() {
         harness.engine->LoadScene(0);
-        harness.Step();
-    }
-    // What the panel controller and the home screen do when they start.
-    static void LoadSettings() {
-        SoundManager::Instance->CheckSound();
-        SoundManager::Instance->CheckMusic();
+        harness.Step(2);
     }
     static SoundManager& Manager() { return *SoundManager::Instance; }
-    std::vector<Ref<AudioSource>> Effects() const {
+    static std::vector<Ref<AudioSource>> Effects() {
         SoundManager& m = Manager();
         return {m.button, m.coin, m.gameOver, m.shieldOpen, m.shieldHit, m.shoot, m.celebrate, m.notEnoughVC, m.popUp};
     }
+    static int IconOf(Ref<Image> UIHome::*icon) {
+        return UIHome::Instance && UIHome::Instance.Get()->*icon ? (UIHome::Instance.Get()->*icon)->picture
+                                                                 : Pictures::NONE;
+    }
+    int PictureNamed(std::string_view name) const { return harness.engine->GetPictures().Find(name); }
 
-    EngineHarness harness;
+    GameHarness harness;
 };
 
-TEST_F(SoundManagerTest, FreshInstallHasSoundAndMusicOnAndEveryClipInPlace) {
-    ASSERT_TRUE(SoundManager::Instance);
-    EXPECT_FALSE(SoundManager::isSound) << "flags stay off until loaded from the store";
-    EXPECT_FALSE(SoundManager::isMusic);
-
-    LoadSettings();
-
+TEST_F(SoundManagerTest, FreshInstallHasSoundAndMusicOnWithTheOnIconsAndEveryClipInPlace) {
     EXPECT_TRUE(SoundManager::isSound);
     EXPECT_TRUE(SoundManager::isMusic);
     EXPECT_FALSE(Prefs::HasKey(SoundManager::IS_SOUND)) << "loading must not write the store";
     EXPECT_FALSE(Prefs::HasKey(SoundManager::IS_MUSIC));
+    EXPECT_NE(Manager().soundOnSprite, Pictures::NONE);
+    EXPECT_EQ(Manager().soundOnSprite, PictureNamed(SoundContent::SOUND_ON_PICTURE));
+    EXPECT_EQ(IconOf(&UIHome::UISound), Manager().soundOnSprite);
+    EXPECT_EQ(IconOf(&UIHome::UIMusic), Manager().musicOnSprite);
+    EXPECT_GT(harness.engine->GetPictures().Get(Manager().soundOffSprite).width, 1) << "the menus' art is drawn";
+
     ASSERT_TRUE(Manager().bgSound);
     EXPECT_TRUE(Manager().bgSound->Loop());
     EXPECT_EQ(Manager().bgSound->Clip()->name, "bgSound");
@@ -67,25 +65,51 @@ TEST_F(SoundManagerTest, FreshInstallHasSoundAndMusicOnAndEveryClipInPlace) {
         ASSERT_TRUE(effect->Clip());
         EXPECT_EQ(effect->Clip()->name, effect->GetGameObject().name) << "each source holds the clip of its name";
         EXPECT_FALSE(effect->Loop()) << effect->Clip()->name;
+        EXPECT_EQ(effect->PlayCount(), 0) << effect->Clip()->name << " played while the scene loaded";
     }
+}
+
+TEST_F(SoundManagerTest, TheSettingsPanelsSoundSwitchClicksOnlyWhenSwitchingOnAndFlipsTheIcon) {
+    ASSERT_TRUE(harness.Tap("settingsButton"));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsActive("Sound"); }, 60));
+    const int clicks = Manager().button->PlayCount();
+
+    ASSERT_TRUE(harness.Tap("Sound"));
+    EXPECT_FALSE(SoundManager::isSound);
+    EXPECT_EQ(Prefs::GetInt(SoundManager::IS_SOUND), 1);
+    EXPECT_EQ(IconOf(&UIHome::UISound), Manager().soundOffSprite);
+    EXPECT_EQ(Manager().button->PlayCount(), clicks) << "switching off is silent";
+
+    ASSERT_TRUE(harness.Tap("Sound"));
+    EXPECT_TRUE(SoundManager::isSound);
+    EXPECT_EQ(IconOf(&UIHome::UISound), Manager().soundOnSprite);
+    EXPECT_EQ(Manager().button->PlayCount(), clicks + 1) << "switching on clicks";
+
+    ASSERT_TRUE(harness.Tap("Music"));
+    EXPECT_FALSE(SoundManager::isMusic);
+    EXPECT_EQ(Prefs::GetInt(SoundManager::IS_MUSIC), 1);
+    EXPECT_EQ(IconOf(&UIHome::UIMusic), Manager().musicOffSprite);
+    EXPECT_EQ(Manager().button->PlayCount(), clicks + 1) << "the music switch never clicks";
 }
 
 struct ToggleCase {
     std::string_view key;
     bool* flag;
     void (SoundManager::*toggle)(Callback);
-    void (SoundManager::*check)();
+    Ref<Image> UIHome::*icon;
+    int SoundManager::*offPicture;
 };
 
 TEST_F(SoundManagerTest, ToggleOffIsStoredAndSurvivesReloadAndRestartThenToggleOnRestoresIt) {
     const ToggleCase cases[] = {
-        {SoundManager::IS_SOUND, &SoundManager::isSound, &SoundManager::ToggleSound, &SoundManager::CheckSound},
-        {SoundManager::IS_MUSIC, &SoundManager::isMusic, &SoundManager::ToggleMusic, &SoundManager::CheckMusic},
+        {SoundManager::IS_SOUND, &SoundManager::isSound, &SoundManager::ToggleSound, &UIHome::UISound,
+         &SoundManager::soundOffSprite},
+        {SoundManager::IS_MUSIC, &SoundManager::isMusic, &SoundManager::ToggleMusic, &UIHome::UIMusic,
+         &SoundManager::musicOffSprite},
     };
     for (const ToggleCase& c : cases) {
         SCOPED_TRACE(c.key);
         RestartProcess();
-        LoadSettings();
         std::vector<bool> reported;
         const Callback record = [&](bool isOn) { reported.push_back(isOn); };
 
@@ -94,13 +118,13 @@ TEST_F(SoundManagerTest, ToggleOffIsStoredAndSurvivesReloadAndRestartThenToggleO
         EXPECT_EQ(Prefs::GetInt(c.key), 1) << "the store keeps the mute flag, the inverse of the class-wide one";
 
         ReloadScene();
-        (Manager().*c.check)();
         EXPECT_FALSE(*c.flag) << "after a scene reload";
+        EXPECT_EQ(IconOf(c.icon), Manager().*c.offPicture) << "the new home screen shows the stored setting";
 
         RestartProcess();
         EXPECT_EQ(harness.engine->Settings().GetInt(c.key), 1) << "a fresh store on the same file";
-        (Manager().*c.check)();
         EXPECT_FALSE(*c.flag) << "after a restart";
+        EXPECT_EQ(IconOf(c.icon), Manager().*c.offPicture);
 
         (Manager().*c.toggle)(record);
         EXPECT_TRUE(*c.flag);
@@ -112,8 +136,16 @@ TEST_F(SoundManagerTest, ToggleOffIsStoredAndSurvivesReloadAndRestartThenToggleO
     }
 }
 
+TEST_F(SoundManagerTest, WithoutAHomeScreenAToggleStillSwitchesAndStores) {
+    ASSERT_TRUE(UIHome::Instance);
+    UIHome::Instance->GetGameObject().SetActive(false);
+    ASSERT_FALSE(UIHome::Instance);
+    Manager().ToggleSound(nullptr);
+    EXPECT_FALSE(SoundManager::isSound);
+    EXPECT_EQ(Prefs::GetInt(SoundManager::IS_SOUND), 1);
+}
+
 TEST_F(SoundManagerTest, ToggleLeavesPlayingSourcesAlone) {
-    LoadSettings();
     Manager().PlayMusic(Manager().bgSound);
     Manager().PlaySound(Manager().celebrate);
     Manager().ToggleMusic(nullptr);
@@ -130,14 +162,14 @@ TEST_F(SoundManagerTest, EffectsFollowTheSoundSettingAndMusicItsOwn) {
     };
     for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
         SCOPED_TRACE(testing::Message() << "sound " << c.isSoundOn << ", music " << c.isMusicOn);
-        RestartProcess();
         Prefs::SetInt(SoundManager::IS_SOUND, c.isSoundOn ? 0 : 1);
         Prefs::SetInt(SoundManager::IS_MUSIC, c.isMusicOn ? 0 : 1);
-        LoadSettings();
+        RestartProcess();
 
         for (const Ref<AudioSource>& effect : Effects()) {
+            const int before = effect->PlayCount();
             Manager().PlaySound(effect);
-            EXPECT_EQ(effect->PlayCount(), c.isSoundOn ? 1 : 0) << effect->Clip()->name;
+            EXPECT_EQ(effect->PlayCount() - before, c.isSoundOn ? 1 : 0) << effect->Clip()->name;
             EXPECT_EQ(effect->IsPlaying(), c.isSoundOn) << effect->Clip()->name;
         }
         Manager().PlayMusic(Manager().bgSound);
@@ -147,11 +179,50 @@ TEST_F(SoundManagerTest, EffectsFollowTheSoundSettingAndMusicItsOwn) {
     }
 }
 
-TEST_F(SoundManagerTest, MusicOffLeavesTheMusicAloneAndNeverCallsTheGlidesCallback) {
-    Prefs::SetInt(SoundManager::IS_MUSIC, 1);
-    LoadSettings();
+// The game flow's calls on the real run controller: the run starts in silence, game over plays its clip when sound
+// is on, and no glide touches the music.
+TEST_F(SoundManagerTest, WithMusicOffARunIsSilentAndGameOverPlaysItsClipInsteadOfAGlide) {
+    for (const bool isSoundOn : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "sound " << isSoundOn);
+        Prefs::SetInt(SoundManager::IS_SOUND, isSoundOn ? 0 : 1);
+        Prefs::SetInt(SoundManager::IS_MUSIC, 1);
+        RestartProcess();
+        AudioSource& music = *Manager().bgSound;
+        ASSERT_TRUE(harness.StartRun());
+        harness.StopSpawning();
+        EXPECT_FALSE(music.IsPlaying());
+        EXPECT_EQ(music.PlayCount(), 0);
+
+        ASSERT_TRUE(GameManager::Instance);
+        GameManager::Instance->DoGameOver();
+        EXPECT_EQ(Manager().gameOver->PlayCount(), isSoundOn ? 1 : 0);
+        harness.StepSeconds(0.6f);
+        EXPECT_EQ(music.Pitch(), 1) << "no glide ran";
+        EXPECT_FALSE(music.IsPlaying());
+    }
+}
+
+TEST_F(SoundManagerTest, WithMusicOnARunPlaysTheMusicAndGameOverGlidesItToSilence) {
     AudioSource& music = *Manager().bgSound;
-    // Started before the setting was read, as when music is switched off mid-run: StopMusic does not stop it either.
+    music.SetPitch(0.5f); // left over from a slow motion cut short: the run starts at pitch 1 all the same
+    ASSERT_TRUE(harness.StartRun());
+    harness.StopSpawning();
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.Pitch(), 1);
+
+    GameManager::Instance->DoGameOver();
+    EXPECT_EQ(Manager().gameOver->PlayCount(), 0);
+    EXPECT_LT(music.Pitch(), 1) << "the glide's first step runs at once";
+    EXPECT_TRUE(music.IsPlaying());
+    harness.StepSeconds(0.5f);
+    EXPECT_EQ(music.Pitch(), 0);
+    EXPECT_FALSE(music.IsPlaying()) << "stopped when the glide ended";
+}
+
+TEST_F(SoundManagerTest, MusicOffLeavesTheMusicAloneAndNeverCallsTheGlidesCallback) {
+    Manager().ToggleMusic(nullptr);
+    AudioSource& music = *Manager().bgSound;
+    // Started while music was on, then switched off mid-run: StopMusic leaves it playing too.
     music.Play();
 
     bool isDone = false;
@@ -165,7 +236,6 @@ TEST_F(SoundManagerTest, MusicOffLeavesTheMusicAloneAndNeverCallsTheGlidesCallba
 }
 
 TEST_F(SoundManagerTest, MissingSourcesAreIgnored) {
-    LoadSettings();
     Manager().PlaySound(nullptr);
     Manager().PlayMusic(nullptr);
     Manager().StopMusic(nullptr);
@@ -181,7 +251,7 @@ struct GlideRecord {
     int doneFrame = -1;
 };
 
-GlideRecord RunGlide(EngineHarness& harness, float from, float to, float duration) {
+GlideRecord RunGlide(GameHarness& harness, float from, float to, float duration) {
     SoundManager& manager = *SoundManager::Instance;
     manager.bgSound->SetPitch(from);
     GlideRecord record;
@@ -207,8 +277,6 @@ TEST_F(SoundManagerTest, GlideAtSixtyFramesPerSecondStepsOncePerFrameEndsExactly
     for (const Case c : {Case{1, 0}, Case{1, 0.5f}, Case{0.5f, 1}}) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         RestartProcess();
-        LoadSettings();
-        harness.Step(); // the glide's first step reads this frame's delta
 
         const GlideRecord record = RunGlide(harness, c.from, c.to, 0.4f);
 
@@ -232,9 +300,7 @@ TEST_F(SoundManagerTest, GlideAtSixtyFramesPerSecondStepsOncePerFrameEndsExactly
 }
 
 TEST_F(SoundManagerTest, GlideStandsStillWhilePausedAndZeroDurationJumps) {
-    LoadSettings();
     AudioSource& music = *Manager().bgSound;
-    harness.Step();
     bool isDone = false;
     Manager().ChangeMusicPitch(Manager().bgSound, 0, 0.4f, [&](bool) { isDone = true; });
     const float atPause = music.Pitch();
@@ -269,7 +335,6 @@ TEST_F(SoundManagerTest, MixerOutputFallsInFrequencyDuringAGlide) {
     }
     // We drive the mixer ourselves, as the audio device would.
     harness.engine->SetAudioDeviceOpen(true);
-    LoadSettings();
     AudioSource& music = *Manager().bgSound;
     music.SetClip(tone);
     Manager().PlayMusic(Manager().bgSound);

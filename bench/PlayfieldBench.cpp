@@ -1,0 +1,209 @@
+// One headless frame of the whole game at a busy moment (slow motion piling blocks up, coins and
+// pickups in the air, a bullet stream rising), beside a flat-array loop that does the same motion
+// and overlap work on the same number of objects. The ratio of the two says what the engine's
+// objects, behaviours and trigger pairs cost over the bare arithmetic.
+//
+//   build/skelmo_bench --benchmark_filter=Playfield
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "content/Game.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GlobalData.h"
+#include "game/flow/ProcessState.h"
+#include "game/playfield/CameraService.h"
+#include "game/playfield/Coin.h"
+#include "game/playfield/Enemy.h"
+#include "game/playfield/EnemyManager.h"
+#include "game/playfield/FallingPickup.h"
+#include "game/playfield/ObjectPool.h"
+#include "game/playfield/Player.h"
+#include "game/powerups/Bullet.h"
+#include "game/powerups/PowerUpManager.h"
+#include "game/powerups/Shield.h"
+#include "game/powerups/SlowMotion.h"
+
+namespace {
+constexpr float FRAME = 1.0f / 60.0f;
+// Coins and pickups kept in the air at the busy moment.
+constexpr int PICKUPS_IN_AIR = 6;
+constexpr int TOP_UP_EVERY = 30;
+
+std::filesystem::path BenchDir() {
+    auto dir = std::filesystem::temp_directory_path() / "skelmo-bench-playfield";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+struct Population {
+    int blocks = 0, pickups = 0, bullets = 0;
+};
+
+Population Count(const Engine& engine) {
+    Population population;
+    for (const auto& object : engine.Objects()) {
+        if (!object->ActiveInHierarchy()) continue;
+        if (object->GetComponent<Enemy>())
+            population.blocks++;
+        else if (object->GetComponent<FallingPickup>())
+            population.pickups++;
+        else if (object->GetComponent<Bullet>())
+            population.bullets++;
+    }
+    return population;
+}
+
+// Keeps coins and pickups falling: releases more from the spawner's pool at the spawn line.
+void TopUpPickups(const Engine& engine) {
+    EnemyManager* spawner = EnemyManager::Instance.Get();
+    if (!spawner) return;
+    int inAir = Count(engine).pickups;
+    for (std::size_t t = EnemyManager::COIN_TEMPLATE; t < spawner->templates.size() && inAir < PICKUPS_IN_AIR; ++t) {
+        GameObject& object = ObjectPool::Object(spawner->templates[t], &spawner->GetTransform(), spawner->enemyList);
+        const Vector3 line = spawner->GetTransform().Position();
+        object.transform.SetPosition(
+            {Random::Range(-CameraService::screenWidth, CameraService::screenWidth), line.y, 0});
+        object.SetActive(true);
+        inAir++;
+    }
+}
+
+// The game in play with a shield that never breaks, endless slow motion and an endless bullet stream.
+struct BusyGame {
+    BusyGame() : engine((ResetProcessState(), BenchDir())) {
+        Random::InitState(1);
+        Game::Start(engine);
+        engine.Step(FRAME);
+        GameManager::Instance->DoPlay();
+        for (int i = 0; i < 60 && !GlobalData::isInGamePlay; ++i)
+            engine.Step(FRAME);
+        PowerUpManager& powers = *PowerUpManager::Instance;
+        Shield::isInShieldMode = true;
+        Shield::currentHit = 1;
+        powers.currentShieldTolaranceLimit = std::numeric_limits<int>::max() / 2;
+        powers.currentBulletLimit = std::numeric_limits<int>::max() / 2;
+        powers.currentSlowMotionPower = std::numeric_limits<float>::max();
+        SlowMotion::isInSlowMotion = true;
+        PowerUpManager::isInPower = true;
+        engine.Instantiate(powers.bulletManagerTemplate);
+        // Let the field fill up: blocks at the slow-motion crawl take seconds to cross.
+        for (int i = 0; i < 600; ++i) {
+            if (i % TOP_UP_EVERY == 0) TopUpPickups(engine);
+            engine.Step(FRAME);
+        }
+        // The population in flight, averaged over a further ten seconds of the same play.
+        long long blocks = 0, pickups = 0, bullets = 0;
+        constexpr int SAMPLES = 600;
+        for (int i = 0; i < SAMPLES; ++i) {
+            if (i % TOP_UP_EVERY == 0) TopUpPickups(engine);
+            engine.Step(FRAME);
+            const Population now = Count(engine);
+            blocks += now.blocks;
+            pickups += now.pickups;
+            bullets += now.bullets;
+        }
+        average = {static_cast<int>(blocks / SAMPLES), static_cast<int>(pickups / SAMPLES),
+                   static_cast<int>(bullets / SAMPLES)};
+    }
+    Engine engine;
+    Population average;
+};
+
+void PlayfieldBusyFrame(benchmark::State& state) {
+    BusyGame game;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % TOP_UP_EVERY == 0) {
+            state.PauseTiming();
+            TopUpPickups(game.engine);
+            state.ResumeTiming();
+        }
+        game.engine.Step(FRAME);
+    }
+    state.counters["blocks"] = game.average.blocks;
+    state.counters["pickups"] = game.average.pickups;
+    state.counters["bullets"] = game.average.bullets;
+    state.counters["alive"] = Player::Instance && Player::Instance->IsAlive() ? 1 : 0;
+}
+BENCHMARK(PlayfieldBusyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same work on plain arrays: spin, fall, blend toward the slow-motion targets, recycle below the
+// removal line; bullets rise; the box's area against every falling object and every bullet
+// against every falling object, as rotated boxes.
+struct Flat {
+    struct Faller {
+        float x, y, angle, speed, spin, targetSpeed, targetSpin, half;
+    };
+    struct Shot {
+        float x, y;
+    };
+    std::vector<Faller> fallers;
+    std::vector<Shot> shots;
+    float boxX = 0, boxY = -4, boxHalf = 0.27f;
+    int contacts = 0;
+
+    Flat(int fallerCount, int shotCount) {
+        Random::InitState(2);
+        for (int i = 0; i < fallerCount; ++i)
+            fallers.push_back({Random::Range(-3.6f, 3.6f), Random::Range(-6.5f, 7.2f), 0, 2, 60, 2, 60, 0.3f});
+        for (int i = 0; i < shotCount; ++i)
+            shots.push_back({boxX, boxY + static_cast<float>(i) * 1.4f});
+    }
+
+    static bool Overlap(const Faller& f, float x, float y, float half) {
+        // Separating axes of a rotated square against an upright one.
+        const float c = std::abs(std::cos(f.angle)), s = std::abs(std::sin(f.angle));
+        const float dx = std::abs(x - f.x), dy = std::abs(y - f.y);
+        if (dx > half + f.half * (c + s) || dy > half + f.half * (c + s)) return false;
+        const float ux = std::cos(f.angle) * (x - f.x) + std::sin(f.angle) * (y - f.y);
+        const float uy = -std::sin(f.angle) * (x - f.x) + std::cos(f.angle) * (y - f.y);
+        return std::abs(ux) <= f.half + half * (c + s) && std::abs(uy) <= f.half + half * (c + s);
+    }
+
+    void Step(float dt) {
+        const float k = std::clamp(dt / 0.3f, 0.0f, 1.0f);
+        for (Faller& f : fallers) {
+            f.angle += f.spin * dt * 0.0174533f;
+            f.y -= f.speed * dt;
+            f.speed += (f.targetSpeed - f.speed) * k;
+            f.spin += (f.targetSpin - f.spin) * k;
+            if (f.y < -7) f.y = 7.2f;
+        }
+        for (Shot& shot : shots) {
+            shot.y += 16 * dt;
+            if (shot.y > 6.5f) shot.y = boxY;
+        }
+        for (const Faller& f : fallers) {
+            if (Overlap(f, boxX, boxY, boxHalf)) contacts++;
+            for (const Shot& shot : shots)
+                if (Overlap(f, shot.x, shot.y, 0.08f)) contacts++;
+        }
+    }
+};
+
+void PlayfieldFlatArrays(benchmark::State& state) {
+    // The same population as the busy game frame.
+    Population population;
+    {
+        BusyGame game;
+        population = game.average;
+    }
+    Flat flat(population.blocks + population.pickups, population.bullets);
+    for (auto _ : state) {
+        flat.Step(FRAME);
+        benchmark::DoNotOptimize(flat.contacts);
+    }
+    state.counters["objects"] = population.blocks + population.pickups;
+    state.counters["bullets"] = population.bullets;
+}
+BENCHMARK(PlayfieldFlatArrays)->Unit(benchmark::kMicrosecond);
+} // namespace

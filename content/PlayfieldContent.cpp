@@ -1,0 +1,171 @@
+#include "content/PlayfieldContent.h"
+
+#include <array>
+#include <string>
+
+#include "content/SceneValues.h"
+#include "content/art/PlayfieldArt.h"
+#include "engine/Effects.h"
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
+#include "engine/Physics2D.h"
+#include "game/economy/ItemInfo.h"
+#include "game/economy/PurchaseManager.h"
+#include "game/economy/Resources.h"
+#include "game/economy/StoreManager.h"
+#include "game/flow/GameManager.h"
+#include "game/playfield/CameraService.h"
+#include "game/playfield/GameLight.h"
+#include "game/playfield/Platform.h"
+#include "game/playfield/Player.h"
+#include "game/powerups/Shield.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace SV = SceneValues;
+
+namespace {
+constexpr std::array<int32_t, 5> LEVEL_PRICES{0, 100, 150, 300, 500};
+constexpr std::array<std::string_view, 3> POWER_ITEMS{"BulletPower", "ShieldPower", "SlowMotionPower"};
+
+int PictureId(Engine& engine, std::string_view name) {
+    return engine.GetPictures().Find(name);
+}
+
+SpriteRenderer& AddSprite(GameObject& object, int picture, Vector2 size, int order) {
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.picture = picture;
+    sprite.size = size;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+void BuildCamera(Engine& engine) {
+    GameObject& object = engine.CreateObject("Main Camera");
+    object.tag = "MainCamera";
+    object.transform.SetPosition(SV::CAMERA_POSITION);
+    auto& camera = object.AddComponent<Camera>();
+    camera.orthographicSize = SV::CAMERA_ORTHOGRAPHIC_SIZE;
+    camera.backgroundColor = Color::FromHex(0x5BB8F5);
+    object.AddComponent<CameraService>();
+}
+
+void BuildBackground(Engine& engine) {
+    GameObject& sky = engine.CreateObject("background");
+    // The sky picture is 9:16; stretched a little wider it still covers a square window.
+    AddSprite(sky, PictureId(engine, PlayfieldArt::SKY), {SV::BACKGROUND_SIZE * 0.75f, SV::BACKGROUND_SIZE},
+              SV::ORDER_BACKGROUND);
+}
+
+ParticleSystem& BuildBurst(Engine& engine, const char* name, int count, float speedMax) {
+    GameObject& object = engine.CreateObject(name);
+    auto& burst = object.AddComponent<ParticleSystem>(count);
+    burst.burstCount = count;
+    burst.speedMin = speedMax * 0.35f;
+    burst.speedMax = speedMax;
+    burst.lifetimeMin = 0.35f;
+    burst.lifetimeMax = 0.8f;
+    burst.sizeMin = 0.1f;
+    burst.sizeMax = 0.26f;
+    burst.gravity = {0, -7};
+    burst.picture = PictureId(engine, PlayfieldArt::DOT);
+    return burst;
+}
+
+GameObject& BuildShield(Engine& engine, Transform& box) {
+    GameObject& object = engine.CreateObject("shield", &box);
+    GameObject& bubble = engine.CreateObject("shieldBubble", &object.transform);
+    AddSprite(bubble, PictureId(engine, PlayfieldArt::SHIELD), {SV::SHIELD_SIZE, SV::SHIELD_SIZE}, SV::ORDER_SHIELD);
+    auto& shield = object.AddComponent<Shield>();
+    shield.shields.push_back(&bubble.transform);
+    // Off until a shield pickup switches it on; activation starts shield mode.
+    object.SetActive(false);
+    return object;
+}
+
+Player& BuildBox(Engine& engine, Transform& platform) {
+    GameObject& object = engine.CreateObject("Player", &platform);
+    object.transform.SetLocalPosition({SV::GAME_PLAY_POSITION.x, SV::GAME_PLAY_POSITION.y, 0});
+    object.AddComponent<BoxCollider2D>(Vector2{SV::BOX_TRIGGER_SIZE, SV::BOX_TRIGGER_SIZE});
+    auto& player = object.AddComponent<Player>();
+
+    GameObject& picture = engine.CreateObject("sprite", &object.transform);
+    const float drawn = SV::BOX_SIZE * PlayfieldArt::BOX_SCALE;
+    player.sprite = AddSprite(picture, PictureId(engine, PlayfieldArt::BOX), {drawn, drawn}, SV::ORDER_BOX);
+    player.shield = BuildShield(engine, object.transform);
+    player.color = SV::DEATH_BURST_COLOR;
+    player.gamePlayPosition = SV::GAME_PLAY_POSITION;
+    player.gameOverPosition = SV::GAME_OVER_POSITION;
+    player.destroyParticle = BuildBurst(engine, "destroyParticle", SV::DEATH_BURST_COUNT, 6.5f);
+    player.shieldParticle = BuildBurst(engine, "shieldParticle", SV::SHIELD_BURST_COUNT, 4.0f);
+    return player;
+}
+
+void BuildPlatform(Engine& engine) {
+    GameObject& object = engine.CreateObject("Platform");
+    object.transform.SetPosition(SV::PLATFORM_POSITION);
+    auto& platform = object.AddComponent<Platform>();
+    platform.rotateDuration = SV::ROTATE_DURATION;
+    platform.moveSpeed = SV::MOVE_SPEED;
+
+    GameObject& plank = engine.CreateObject("platformSprite", &object.transform);
+    const float unitsPerPad = PlayfieldArt::PLATFORM_PAD / PlayfieldArt::PLATFORM_PIXELS_PER_UNIT;
+    AddSprite(plank, PictureId(engine, PlayfieldArt::PLATFORM),
+              {SV::PLATFORM_WIDTH + 2 * unitsPerPad, SV::PLATFORM_THICKNESS + 2 * unitsPerPad}, SV::ORDER_PLATFORM);
+
+    GameObject& stand = engine.CreateObject("platformStand");
+    stand.transform.SetPosition({0, SV::STAND_Y, 0});
+    AddSprite(stand, PictureId(engine, PlayfieldArt::STAND), SV::STAND_SIZE, SV::ORDER_STAND);
+
+    Player& player = BuildBox(engine, object.transform);
+    platform.player = &player.GetTransform();
+
+    GameObject& light = engine.CreateObject("GameLight");
+    light.transform.SetPosition({0, SV::LIGHT_Y, 0});
+    AddSprite(light, PictureId(engine, PlayfieldArt::LIGHT), SV::LIGHT_SIZE, SV::ORDER_LIGHT);
+    light.AddComponent<GameLight>().player = &player.GetTransform();
+}
+
+void BuildManagers(Engine& engine) {
+    engine.CreateObject("GameManager").AddComponent<GameManager>();
+    engine.CreateObject("ScoreManager").AddComponent<ScoreManager>();
+    engine.CreateObject("StoreManager").AddComponent<StoreManager>().nonConsumableProducts =
+        PlayfieldContent::Catalogue();
+    engine.CreateObject("PurchaseManager").AddComponent<PurchaseManager>();
+}
+
+GameObject& BuildCharacter(Engine& engine) {
+    GameObject& object = engine.CreateObject("Weapon1");
+    object.AddComponent<ItemInfo>();
+    const float drawn = SV::BOX_SIZE * PlayfieldArt::BOX_SCALE;
+    AddSprite(object, PictureId(engine, PlayfieldArt::BOX), {drawn, drawn}, SV::ORDER_BOX);
+    return object;
+}
+} // namespace
+
+namespace PlayfieldContent {
+std::vector<NonConsumableProduct> Catalogue() {
+    std::vector<NonConsumableProduct> items;
+    items.push_back({std::string(PurchaseManager::DEFAULT_ITEM), CurrencyType::VIRTUAL, 0, ""});
+    for (std::string_view power : POWER_ITEMS)
+        for (std::size_t level = 0; level < LEVEL_PRICES.size(); ++level)
+            items.push_back(
+                {std::string(power) + std::to_string(level), CurrencyType::VIRTUAL, LEVEL_PRICES[level], ""});
+    return items;
+}
+
+void Register(Engine& engine) {
+    PlayfieldArt::Generate(engine.GetPictures(), SV::PLATFORM_WIDTH, SV::PLATFORM_THICKNESS);
+    const std::string path = std::string(CHARACTER_PATH) + std::string(PurchaseManager::DEFAULT_ITEM);
+    Resources::AddTemplate(path, Template{std::string(PurchaseManager::DEFAULT_ITEM), BuildCharacter});
+    Resources::AddTexture(path, std::string(PlayfieldArt::BOX));
+}
+} // namespace PlayfieldContent
+
+void BuildPlayfield(Engine& engine) {
+    engine.BeginConstruction();
+    BuildCamera(engine);
+    BuildBackground(engine);
+    BuildPlatform(engine);
+    BuildManagers(engine);
+    engine.EndConstruction();
+}

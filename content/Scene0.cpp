@@ -1,0 +1,33 @@
+#include "content/Scene0.h"
+
+#include "content/FallingContent.h"
+#include "content/PlayfieldContent.h"
+#include "content/audio/SoundContent.h"
+#include "content/ui/CanvasContent.h"
+#include "engine/Engine.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace {
+// The score's widgets live on the gameplay panel of the canvas.
+void WireScore(Engine& engine) {
+    GameObject* managerObject = engine.Find("ScoreManager", false);
+    ScoreManager* scores = managerObject ? managerObject->GetComponent<ScoreManager>() : nullptr;
+    GameObject* gamePlay = engine.Find("UIGamePlay", false);
+    if (!scores || !gamePlay) return;
+    if (GameObject* clock = gamePlay->FindInChildren("UIGamePlayScore"))
+        scores->UIGamePlayScore = clock->GetComponent<Text>();
+    scores->newRecord = gamePlay->FindInChildren("newRecord");
+    if (GameObject* burst = gamePlay->FindInChildren("bestScoreParticle"))
+        scores->bestScoreParticle = burst->GetComponent<ParticleSystem>();
+}
+} // namespace
+
+void BuildScene0(Engine& engine) {
+    engine.BeginConstruction();
+    BuildPlayfield(engine);
+    BuildFalling(engine);
+    BuildCanvas(engine);
+    BuildSoundManager(engine);
+    WireScore(engine);
+    engine.EndConstruction();
+}

@@ -1,0 +1,286 @@
+#include "content/art/UiArt.h"
+
+#include <array>
+#include <string>
+
+#include "content/ui/UiValues.h"
+#include "engine/Art.h"
+#include "engine/Pictures.h"
+
+namespace UiArt {
+namespace {
+using namespace UiValues;
+
+constexpr float SHADOW_BLUR = 12;
+constexpr glm::vec2 SHADOW_DROP{0, 6};
+constexpr Color GLOSS = Color::FromHex(0xFFFFFF, 0.28f);
+constexpr Color CARD_TOP = Color::FromHex(0xFFFFFF);
+constexpr Color CARD_BOTTOM = Color::FromHex(0xEEF4FB);
+constexpr Color CARD_EDGE = Color::FromHex(0xD5E2F0);
+constexpr Color BOX_LIGHT = Color::FromHex(0xFFB74D);
+constexpr Color BOX_DARK = Color::FromHex(0xFF7A2F);
+constexpr Color FACE = Color::FromHex(0x3A2A24);
+constexpr Color CHEEK = Color::FromHex(0xFF5E6C, 0.45f);
+
+Picture Canvas(Vector2 shape) {
+    Vector2 size = Padded(shape);
+    return Picture(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+// A raised disc: shadow, a darker rim along the bottom, the face graded top to bottom and a gloss.
+Picture RoundButton(float diameter, Color top, Color bottom, Art::IconFunction icon, Color iconColor = WHITE,
+                    float iconShare = 0.5f) {
+    Picture picture = Canvas({diameter, diameter});
+    const float r = diameter * 0.5f;
+    const glm::vec2 centre{MARGIN + r, MARGIN + r};
+    Art::DropShadowCircle(picture, centre, r, SHADOW_BLUR, SHADOW_DROP, SHADOW);
+    Art::FillCircle(picture, centre, r, bottom);
+    Art::FillLinearGradient(picture, {MARGIN + 3, MARGIN + 1, diameter - 6, diameter - 8}, r, top, bottom, 90);
+    Art::FillCapsule(picture, {centre.x - r * 0.38f, MARGIN + r * 0.34f}, {centre.x + r * 0.1f, MARGIN + r * 0.26f},
+                     r * 0.16f, GLOSS);
+    if (icon) {
+        const float side = diameter * iconShare;
+        icon(picture, {centre.x - side * 0.5f, centre.y - side * 0.5f + 1, side, side}, iconColor);
+    }
+    return picture;
+}
+
+// A raised pill (or rounded box) with the same shading as the round buttons.
+Picture Pill(Vector2 shape, float radius, Color top, Color bottom) {
+    Picture picture = Canvas(shape);
+    const Art::Rect body{MARGIN, MARGIN, shape.x, shape.y};
+    Art::DropShadow(picture, body, radius, SHADOW_BLUR, SHADOW_DROP, SHADOW);
+    Art::FillRoundedRect(picture, body, radius, bottom);
+    Art::FillLinearGradient(picture, {MARGIN + 2, MARGIN + 1, shape.x - 4, shape.y - 7}, radius - 2, top, bottom, 90);
+    Art::FillCapsule(picture, {MARGIN + radius, MARGIN + shape.y * 0.2f},
+                     {MARGIN + shape.x * 0.45f, MARGIN + shape.y * 0.2f}, shape.y * 0.08f, GLOSS);
+    return picture;
+}
+
+// A white card with a hairline edge, optionally with a coloured band along its top.
+Picture Card(Vector2 shape, float radius, Color edge = CARD_EDGE, float edgeWidth = 2, float alpha = 1) {
+    Picture picture = Canvas(shape);
+    const Art::Rect body{MARGIN, MARGIN, shape.x, shape.y};
+    Art::DropShadow(picture, body, radius, SHADOW_BLUR + 4, {0, 8}, SHADOW.WithAlpha(SHADOW.a * alpha));
+    Art::FillLinearGradient(picture, body, radius, CARD_TOP.WithAlpha(alpha), CARD_BOTTOM.WithAlpha(alpha), 90);
+    Art::StrokeRoundedRect(picture, body, radius, edgeWidth, edge.WithAlpha(edge.a * alpha));
+    return picture;
+}
+
+Picture Halo(float diameter) {
+    Picture picture(static_cast<int>(diameter), static_cast<int>(diameter));
+    const float r = diameter * 0.5f;
+    Art::FillRadialGradient(picture, {r, r}, r, Color::FromHex(0xFFFFFF, 1), Color::FromHex(0xFFFFFF, 0));
+    return picture;
+}
+
+Picture Glyph(float side, Art::IconFunction icon, Color color) {
+    Picture picture(static_cast<int>(side), static_cast<int>(side));
+    icon(picture, {0, 0, side, side}, color);
+    return picture;
+}
+
+// Icon on a soft disc of its own colour, for the dialog.
+Picture DialogIcon(Art::IconFunction icon, Color color) {
+    const float side = DIALOG_ICON;
+    Picture picture(static_cast<int>(side), static_cast<int>(side));
+    Art::FillCircle(picture, {side * 0.5f, side * 0.5f}, side * 0.5f, color.WithAlpha(0.16f));
+    icon(picture, {side * 0.18f, side * 0.16f, side * 0.64f, side * 0.64f}, color);
+    return picture;
+}
+
+void IconMore(Picture& picture, const Art::Rect& rect, const Color& color) {
+    const float side = std::min(rect.width, rect.height);
+    const glm::vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    for (float dx : {-0.3f, 0.0f, 0.3f})
+        Art::FillCircle(picture, {centre.x + dx * side, centre.y}, side * 0.1f, color);
+}
+
+void IconGem(Picture& picture, const Art::Rect& rect, const Color& color) {
+    const float s = std::min(rect.width, rect.height), x = rect.x + (rect.width - s) / 2,
+                y = rect.y + (rect.height - s) / 2;
+    const std::array<glm::vec2, 5> outline{{{x + s * 0.2f, y + s * 0.2f},
+                                            {x + s * 0.8f, y + s * 0.2f},
+                                            {x + s * 0.98f, y + s * 0.4f},
+                                            {x + s * 0.5f, y + s * 0.92f},
+                                            {x + s * 0.02f, y + s * 0.4f}}};
+    Art::FillPolygon(picture, outline, color);
+    const std::array<glm::vec2, 3> facet{
+        {{x + s * 0.2f, y + s * 0.2f}, {x + s * 0.5f, y + s * 0.2f}, {x + s * 0.32f, y + s * 0.4f}}};
+    Art::FillPolygon(picture, facet, Color::FromHex(0xFFFFFF, 0.45f));
+}
+
+// A fingertip pressing: a ring with a dot, the mark of "hold here".
+void IconTouch(Picture& picture, const Art::Rect& rect, const Color& color) {
+    const float s = std::min(rect.width, rect.height);
+    const glm::vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    Art::FillRing(picture, centre, s * 0.3f, s * 0.4f, color.WithAlpha(color.a * 0.55f));
+    Art::FillCircle(picture, centre, s * 0.2f, color);
+}
+
+void Mirror(Picture& picture) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width / 2; ++x) {
+            uint8_t* a = picture.At(x, y);
+            uint8_t* b = picture.At(picture.width - 1 - x, y);
+            for (int c = 0; c < Picture::CHANNELS; ++c)
+                std::swap(a[c], b[c]);
+        }
+}
+
+void AlertMark(Picture& picture, const Art::Rect& rect, const Color& color) {
+    const float cx = rect.x + rect.width * 0.5f;
+    Art::FillCapsule(picture, {cx, rect.y + rect.height * 0.24f}, {cx, rect.y + rect.height * 0.56f},
+                     rect.width * 0.14f, color);
+    Art::FillCircle(picture, {cx, rect.y + rect.height * 0.76f}, rect.width * 0.08f, color);
+}
+
+Picture AlertBadge() {
+    const float side = ALERT_SIZE.x;
+    Picture picture(static_cast<int>(side), static_cast<int>(side));
+    Art::FillCircle(picture, {side * 0.5f, side * 0.5f}, side * 0.5f, WHITE);
+    Art::FillCircle(picture, {side * 0.5f, side * 0.5f}, side * 0.5f - 3, CORAL_DEEP);
+    AlertMark(picture, {0, 0, side, side}, WHITE);
+    return picture;
+}
+
+Picture RecordBadge() {
+    Picture picture = Pill(RECORD_BADGE_SIZE, RECORD_BADGE_SIZE.y * 0.5f, GOLD, GOLD_DEEP);
+    const float side = RECORD_BADGE_SIZE.y * 0.62f;
+    const float y = MARGIN + (RECORD_BADGE_SIZE.y - side) * 0.5f;
+    Art::IconStar(picture, {MARGIN + 10, y, side, side}, WHITE);
+    Art::IconStar(picture, {MARGIN + RECORD_BADGE_SIZE.x - 10 - side, y, side, side}, WHITE);
+    return picture;
+}
+
+// The box character with its face, tilted on the falling blocks it dodges.
+Picture Logo() {
+    Picture picture = Canvas(LOGO_SIZE);
+    const float body = 92, x = MARGIN + (LOGO_SIZE.x - body) * 0.5f, y = MARGIN + LOGO_SIZE.y - body - 4;
+    // Two small blocks falling beside it.
+    Art::DropShadow(picture, {MARGIN + 2, MARGIN + 6, 30, 30}, 7, 6, {0, 3}, SHADOW);
+    Art::FillRoundedRect(picture, {MARGIN + 2, MARGIN + 6, 30, 30}, 7, BLUE_DEEP);
+    Art::DropShadow(picture, {MARGIN + LOGO_SIZE.x - 30, MARGIN + 28, 26, 26}, 6, 6, {0, 3}, SHADOW);
+    Art::FillRoundedRect(picture, {MARGIN + LOGO_SIZE.x - 30, MARGIN + 28, 26, 26}, 6, TEAL_DEEP);
+    const Art::Rect rect{x, y, body, body};
+    Art::DropShadow(picture, rect, 22, 12, {0, 6}, SHADOW);
+    Art::FillRoundedRect(picture, rect, 22, BOX_DARK);
+    Art::FillLinearGradient(picture, {x, y, body, body - 8}, 22, BOX_LIGHT, Color::FromHex(0xFF9A3C), 90);
+    Art::FillCapsule(picture, {x + 16, y + 14}, {x + 40, y + 14}, 7, Color::FromHex(0xFFFFFF, 0.55f));
+    const float eyeY = y + 42;
+    for (float eyeX : {x + 30, x + 62}) {
+        Art::FillCircle(picture, {eyeX, eyeY}, 8, FACE);
+        Art::FillCircle(picture, {eyeX + 2.5f, eyeY - 3}, 2.6f, WHITE);
+    }
+    Art::FillCircle(picture, {x + 19, y + 58}, 6.5f, CHEEK);
+    Art::FillCircle(picture, {x + 73, y + 58}, 6.5f, CHEEK);
+    Art::StrokeArc(picture, {x + 46, y + 54}, 10, 4.5f, 25, 155, FACE);
+    return picture;
+}
+
+Picture Loading() {
+    const int width = 180, height = 320;
+    Picture picture(width, height);
+    Art::FillLinearGradient(picture, {0, 0, float(width), float(height)}, 0, BLUE, BLUE_DEEP, 90);
+    Art::FillRadialGradient(picture, {width * 0.5f, height * 0.45f}, 120, Color::FromHex(0xFFFFFF, 0.25f),
+                            Color::FromHex(0xFFFFFF, 0));
+    const Art::Rect box{width * 0.5f - 22, height * 0.45f - 22, 44, 44};
+    Art::FillRoundedRect(picture, box, 11, BOX_DARK);
+    Art::FillLinearGradient(picture, {box.x, box.y, box.width, box.height - 4}, 11, BOX_LIGHT, ORANGE, 90);
+    for (float eyeX : {box.x + 14, box.x + 30})
+        Art::FillCircle(picture, {eyeX, box.y + 20}, 4, FACE);
+    Art::StrokeArc(picture, {box.x + 22, box.y + 26}, 5, 2.5f, 25, 155, FACE);
+    return picture;
+}
+
+Picture Spark() {
+    Picture picture(32, 32);
+    Art::FillRadialGradient(picture, {16, 16}, 16, Color::FromHex(0xFFFFFF, 1), Color::FromHex(0xFFFFFF, 0));
+    Art::FillCircle(picture, {16, 16}, 6, WHITE);
+    return picture;
+}
+
+template <typename Draw> void AddOnce(Pictures& pictures, std::string_view name, Draw draw) {
+    int id = pictures.Find(name);
+    // The sound manager may have reserved a 1 x 1 stand-in under this name: draw over it.
+    if (id != Pictures::NONE && pictures.Get(id).width > 1) return;
+    pictures.Add(std::string(name), draw());
+}
+} // namespace
+
+void Generate(Pictures& pictures) {
+    const float row = ROW_BUTTON_SIZE;
+    AddOnce(pictures, PLAY_BUTTON,
+            [] { return RoundButton(PLAY_DIAMETER, ORANGE, ORANGE_DEEP, Art::IconPlay, WHITE, 0.56f); });
+    AddOnce(pictures, POWER_UP_BUTTON,
+            [] { return RoundButton(POWER_UP_DIAMETER, TEAL, TEAL_DEEP, Art::IconLightning, WHITE, 0.54f); });
+    AddOnce(pictures, RESUME_BUTTON,
+            [] { return RoundButton(RESUME_DIAMETER, GREEN, GREEN_DEEP, Art::IconPlay, WHITE, 0.56f); });
+    AddOnce(pictures, PAUSE_BUTTON,
+            [] { return RoundButton(PAUSE_BUTTON_SIZE, WHITE, CARD_BOTTOM, Art::IconPause, INK, 0.5f); });
+    AddOnce(pictures, SETTINGS_BUTTON,
+            [] { return RoundButton(CORNER_BUTTON_SIZE.x, WHITE, CARD_BOTTOM, Art::IconGear, INK, 0.56f); });
+    AddOnce(pictures, SHOP_BUTTON,
+            [] { return RoundButton(CORNER_BUTTON_SIZE.x, GOLD, GOLD_DEEP, Art::IconCart, WHITE, 0.56f); });
+    AddOnce(pictures, LEADERBOARD_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconLeaderboard); });
+    AddOnce(pictures, ACHIEVEMENT_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconMedal); });
+    AddOnce(pictures, RATE_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconStar); });
+    AddOnce(pictures, MORE_BUTTON, [row] { return RoundButton(row, WHITE, CARD_BOTTOM, IconMore, INK); });
+    AddOnce(pictures, LIKE_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconLike); });
+    AddOnce(pictures, FOLLOW_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconFollow); });
+    AddOnce(pictures, LESS_BUTTON, [row] { return RoundButton(row, WHITE, CARD_BOTTOM, Art::IconBack, INK, 0.46f); });
+    AddOnce(pictures, CLOSE_BUTTON,
+            [] { return RoundButton(UiValues::CLOSE_BUTTON_SIZE, CORAL, CORAL_DEEP, Art::IconClose, WHITE, 0.44f); });
+    AddOnce(pictures, BACK_BUTTON,
+            [] { return RoundButton(CORNER_BUTTON_SIZE.x, WHITE, CARD_BOTTOM, Art::IconBack, INK, 0.5f); });
+    AddOnce(pictures, HOME_BUTTON, [] { return RoundButton(RESUME_DIAMETER * 0.7f, BLUE, BLUE_DEEP, Art::IconHome); });
+    AddOnce(pictures, REPLAY_BUTTON,
+            [] { return RoundButton(RESUME_DIAMETER * 0.7f, ORANGE, ORANGE_DEEP, Art::IconReplay); });
+
+    AddOnce(pictures, GREEN_PILL,
+            [] { return Pill(DIALOG_BUTTON_SIZE, DIALOG_BUTTON_SIZE.y * 0.5f, GREEN, GREEN_DEEP); });
+    AddOnce(pictures, CORAL_PILL,
+            [] { return Pill(DIALOG_BUTTON_SIZE, DIALOG_BUTTON_SIZE.y * 0.5f, CORAL, CORAL_DEEP); });
+    AddOnce(pictures, GOLD_PILL,
+            [] { return Pill(WATCH_VIDEO_PILL_SIZE, WATCH_VIDEO_PILL_SIZE.y * 0.5f, GOLD, GOLD_DEEP); });
+    AddOnce(pictures, BLUE_PILL, [] { return Pill(SHARE_PILL_SIZE, SHARE_PILL_SIZE.y * 0.5f, BLUE, BLUE_DEEP); });
+    AddOnce(pictures, SETTING_ROW, [] { return Pill(UiValues::SETTING_ROW_SIZE, 28, WHITE, CARD_BOTTOM); });
+    AddOnce(pictures, HALO, [] { return Halo(PLAY_HALO_DIAMETER); });
+
+    AddOnce(pictures, SCORE_CARD, [] { return Card(UiValues::SCORE_CARD_SIZE, 30); });
+    AddOnce(pictures, BEST_CARD, [] { return Card(UiValues::SCORE_CARD_SIZE, 30, GOLD, 4); });
+    AddOnce(pictures, DIALOG_CARD, [] { return Card(UiValues::DIALOG_CARD_SIZE, 40); });
+    AddOnce(pictures, PAGE_CARD, [] { return Card(UiValues::PAGE_CARD_SIZE, 40); });
+    AddOnce(pictures, CLOCK_CARD, [] { return Card(UiValues::CLOCK_CARD_SIZE, UiValues::CLOCK_CARD_SIZE.y * 0.5f); });
+    AddOnce(pictures, HINT_CARD, [] { return Card(UiValues::HINT_CARD_SIZE, 36, CARD_EDGE, 2, 0.82f); });
+    AddOnce(pictures, INFO_CARD, [] { return Card(UiValues::INFO_CARD_SIZE, 30); });
+
+    AddOnce(pictures, ALERT_BADGE, AlertBadge);
+    AddOnce(pictures, RECORD_BADGE, RecordBadge);
+    AddOnce(pictures, LOGO, Logo);
+    AddOnce(pictures, WARNING_ICON, [] { return DialogIcon(Art::IconWarning, GOLD_DEEP); });
+    AddOnce(pictures, RATE_ICON, [] { return DialogIcon(Art::IconStar, GOLD_DEEP); });
+    AddOnce(pictures, SUCCESS_ICON, [] { return DialogIcon(Art::IconTrophy, GREEN_DEEP); });
+    AddOnce(pictures, RUBY_ICON, [] { return DialogIcon(IconGem, CORAL_DEEP); });
+    AddOnce(pictures, COIN_ICON, [] { return Glyph(64, Art::IconCoin, GOLD); });
+    AddOnce(pictures, TROPHY_ICON, [] { return Glyph(40, Art::IconTrophy, GOLD_DEEP); });
+    AddOnce(pictures, VIDEO_ICON, [] { return Glyph(52, Art::IconVideo, WHITE); });
+    AddOnce(pictures, SHIELD_ICON, [] { return Glyph(64, Art::IconShield, TEAL_DEEP); });
+    AddOnce(pictures, HOURGLASS_ICON, [] { return Glyph(64, Art::IconHourglass, BLUE_DEEP); });
+    AddOnce(pictures, BULLET_ICON, [] { return Glyph(64, Art::IconBullet, ORANGE_DEEP); });
+    AddOnce(pictures, SHARE_ICON, [] { return Glyph(44, Art::IconShare, WHITE); });
+    AddOnce(pictures, LEFT_ARROW, [] { return Glyph(72, Art::IconBack, INK); });
+    AddOnce(pictures, RIGHT_ARROW, [] {
+        Picture arrow = Glyph(72, Art::IconBack, INK);
+        Mirror(arrow);
+        return arrow;
+    });
+    AddOnce(pictures, HAND_ICON, [] { return Glyph(96, IconTouch, ORANGE_DEEP); });
+    AddOnce(pictures, SPARK, Spark);
+    AddOnce(pictures, LOADING, Loading);
+    AddOnce(pictures, SOUND_ON, [] { return Glyph(SETTING_ICON, Art::IconSoundOn, INK); });
+    AddOnce(pictures, SOUND_OFF, [] { return Glyph(SETTING_ICON, Art::IconSoundOff, INK_SOFT); });
+    AddOnce(pictures, MUSIC_ON, [] { return Glyph(SETTING_ICON, Art::IconMusicOn, INK); });
+    AddOnce(pictures, MUSIC_OFF, [] { return Glyph(SETTING_ICON, Art::IconMusicOff, INK_SOFT); });
+}
+} // namespace UiArt

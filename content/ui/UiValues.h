@@ -1,0 +1,149 @@
+#pragma once
+// The menus' scene values: sizes and resting places on the 720 x 1280 canvas (origin at the
+// centre, y up), colours and font sizes. The sequences move objects between absolute places: 0 is
+// every object's resting place, so each moving object is a full-canvas holder whose content sits
+// where it shows, and the content is placed so that the off-screen places (x = +-400 for the
+// buttons and score boxes, y = 350 for the logo, x = +-600 for the button rows, x = +-400 for the
+// hints) take it wholly outside the canvas.
+
+#include "engine/Color.h"
+#include "engine/Math.h"
+
+namespace UiValues {
+
+// ---- Palette ----------------------------------------------------------------------------------
+constexpr Color INK = Color::FromHex(0x1B3A57);
+constexpr Color INK_SOFT = Color::FromHex(0x5C7A99);
+constexpr Color WHITE = Color::FromHex(0xFFFFFF);
+constexpr Color GOLD = Color::FromHex(0xFFC93C);
+constexpr Color GOLD_DEEP = Color::FromHex(0xF29E1F);
+constexpr Color ORANGE = Color::FromHex(0xFF9A3C);
+constexpr Color ORANGE_DEEP = Color::FromHex(0xFF6A2B);
+constexpr Color TEAL = Color::FromHex(0x35D0BA);
+constexpr Color TEAL_DEEP = Color::FromHex(0x14A596);
+constexpr Color BLUE = Color::FromHex(0x5AA9FF);
+constexpr Color BLUE_DEEP = Color::FromHex(0x2F7BE5);
+constexpr Color GREEN = Color::FromHex(0x5FD97A);
+constexpr Color GREEN_DEEP = Color::FromHex(0x2FAF55);
+constexpr Color CORAL = Color::FromHex(0xFF7A85);
+constexpr Color CORAL_DEEP = Color::FromHex(0xE9475A);
+constexpr Color SHADOW = Color::FromHex(0x10263D, 0.30f);
+// Backdrops behind the dialog, the settings page and the pause card; their alpha is set by code.
+constexpr Color DIM = Color::FromHex(0x0C1B2B, 0);
+constexpr Color PAUSE_DIM = Color::FromHex(0x0C1B2B, 0.55f);
+constexpr Color LOADING_COLOR = Color::FromHex(0x2F7BE5, 0);
+
+// ---- Canvas sorting ---------------------------------------------------------------------------
+constexpr int MENU_CANVAS_ORDER = 0;
+constexpr int POPUP_CANVAS_ORDER = 10;
+constexpr int LOADING_CANVAS_ORDER = 100;
+
+// ---- Fonts ------------------------------------------------------------------------------------
+constexpr int TITLE_FONT = 112;
+constexpr int HEADING_FONT = 52;
+constexpr int SCORE_FONT = 56;
+constexpr int CLOCK_FONT = 54;
+constexpr int LABEL_FONT = 28;
+constexpr int BUTTON_FONT = 38;
+constexpr int BODY_FONT = 34;
+constexpr int SMALL_FONT = 26;
+
+// ---- Home screen ------------------------------------------------------------------------------
+// The logo: the box character over the title. It slides up 350, so all of it lies above y = 290.
+constexpr Vector2 LOGO_PARENT_POSITION{0, 410};
+constexpr Vector2 LOGO_PARENT_SIZE{620, 240};
+constexpr Vector2 LOGO_POSITION{0, 58};
+constexpr Vector2 LOGO_SIZE{150, 130};
+constexpr Vector2 TITLE_POSITION{0, -64};
+constexpr Vector2 TITLE_SIZE{620, 110};
+constexpr float TITLE_SHADOW_DROP = 6;
+// Top corners: settings on the left, coin shop on the right.
+constexpr Vector2 SETTINGS_POSITION{-282, 566};
+constexpr Vector2 SHOP_POSITION{282, 566};
+constexpr Vector2 CORNER_BUTTON_SIZE{104, 104};
+constexpr Vector2 ALERT_OFFSET{38, 38};
+constexpr Vector2 ALERT_SIZE{40, 40};
+// Score boxes, inner edges 20 from the centre line.
+constexpr Vector2 SCORE_POSITION{-150, 118};
+constexpr Vector2 BEST_SCORE_POSITION{150, 118};
+constexpr Vector2 SCORE_CARD_SIZE{260, 150};
+constexpr float SCORE_LABEL_Y = 38;
+constexpr float SCORE_VALUE_Y = -18;
+constexpr Vector2 RECORD_BADGE_POSITION{206, 210};
+constexpr Vector2 RECORD_BADGE_SIZE{200, 64};
+constexpr float RECORD_BADGE_TILT = 10;
+// Under the score boxes, shown after a game over: the share card and, when a video is ready, the offer.
+constexpr Vector2 SHARE_POSITION{-140, -14};
+constexpr Vector2 SHARE_PILL_SIZE{250, 80};
+constexpr Vector2 WATCH_VIDEO_POSITION{140, -14};
+constexpr Vector2 WATCH_VIDEO_PILL_SIZE{250, 80};
+// Play on the left of the centre line, power-up on the right.
+constexpr Vector2 PLAY_POSITION{-126, -196};
+constexpr float PLAY_DIAMETER = 224;
+constexpr float PLAY_HALO_DIAMETER = 268;
+constexpr Vector2 POWER_UP_POSITION{158, -196};
+constexpr float POWER_UP_DIAMETER = 168;
+constexpr float POWER_UP_HALO_DIAMETER = 204;
+constexpr float BUTTON_CAPTION_DROP = 26;
+// The glow's alpha at rest; the slide-in fades it back to this.
+constexpr float HALO_ALPHA = 0.3f;
+// The two rows that the settings toggle swaps; 456 wide so that x = 600 clears the canvas.
+constexpr float ROW_Y = -540;
+constexpr float ROW_BUTTON_SIZE = 96;
+constexpr float ROW_GAP = 24;
+constexpr float MORE_ROW_START_X = -600;
+constexpr Vector2 COIN_BURST_POSITION{140, -14};
+
+// ---- Settings panel ---------------------------------------------------------------------------
+constexpr Vector2 PAGE_CARD_SIZE{560, 560};
+constexpr Vector2 PAGE_TITLE_POSITION{0, 200};
+constexpr Vector2 SETTING_ROW_SIZE{440, 112};
+constexpr Vector2 SOUND_ROW_POSITION{0, 60};
+constexpr Vector2 MUSIC_ROW_POSITION{0, -76};
+constexpr float SETTING_ICON = 72;
+constexpr Vector2 PAGE_CLOSE_POSITION{244, 244};
+constexpr float CLOSE_BUTTON_SIZE = 84;
+constexpr Vector2 PAGE_FOOTER_POSITION{0, -208};
+
+// ---- Gameplay and pause -----------------------------------------------------------------------
+constexpr Vector2 CLOCK_POSITION{0, 560};
+constexpr Vector2 CLOCK_CARD_SIZE{250, 92};
+constexpr Vector2 PAUSE_POSITION{-286, 560};
+constexpr float PAUSE_BUTTON_SIZE = 92;
+constexpr Vector2 RUN_RECORD_POSITION{0, 450};
+constexpr Vector2 PAUSE_CARD_SIZE{520, 520};
+constexpr Vector2 PAUSE_TITLE_POSITION{0, 150};
+constexpr Vector2 RESUME_POSITION{0, -30};
+constexpr float RESUME_DIAMETER = 190;
+constexpr Vector2 RESUME_CAPTION_POSITION{0, -180};
+
+// ---- Play hints -------------------------------------------------------------------------------
+constexpr Vector2 LEFT_HINT_POSITION{-178, -150};
+constexpr Vector2 RIGHT_HINT_POSITION{178, -150};
+constexpr Vector2 HINT_CARD_SIZE{300, 250};
+
+// ---- Pop-up dialog ----------------------------------------------------------------------------
+constexpr Vector2 DIALOG_CARD_SIZE{600, 500};
+constexpr Vector2 DIALOG_ICON_POSITION{0, 150};
+constexpr float DIALOG_ICON = 120;
+constexpr Vector2 DIALOG_DETAILS_POSITION{0, 10};
+constexpr Vector2 DIALOG_DETAILS_SIZE{520, 130};
+constexpr Vector2 SUBMIT_POSITION{-136, -160};
+constexpr Vector2 CANCEL_POSITION{136, -160};
+constexpr Vector2 DIALOG_BUTTON_SIZE{236, 90};
+
+// ---- Coin shop and placeholder panels ---------------------------------------------------------
+constexpr Vector2 PANEL_BACK_POSITION{-282, 566};
+constexpr Vector2 PANEL_TITLE_POSITION{0, 566};
+constexpr Vector2 BALANCE_POSITION{0, 380};
+constexpr Vector2 BALANCE_CARD_SIZE{420, 150};
+constexpr Vector2 INFO_CARD_SIZE{600, 150};
+constexpr float INFO_FIRST_Y = 150;
+constexpr float INFO_STEP = 180;
+constexpr Vector2 PLACEHOLDER_CARD_SIZE{560, 560};
+// The not-enough-coins shake of the balance card.
+constexpr float SHAKE_OFFSET = 18;
+constexpr float SHAKE_STEP = 0.05f;
+constexpr int SHAKE_SWINGS = 3;
+
+} // namespace UiValues

@@ -1,0 +1,118 @@
+#include "game/economy/PurchaseManager.h"
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "game/economy/StoreManager.h"
+
+namespace {
+std::string Join(std::string_view a, std::string_view b) {
+    std::string joined(a);
+    joined.append(b);
+    return joined;
+}
+
+void LogItemId(std::string_view id) {
+    Debug::Log(Join("ITEM ID ", id));
+}
+} // namespace
+
+void PurchaseManager::ResetProcessState() {
+    OnCurrencyBalanceChanged.Clear();
+    OnCurrencyBalanceChanged.Subscribe([] {});
+}
+
+void PurchaseManager::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void PurchaseManager::OnEnable() {
+    // Listens from its first activation until it is destroyed, not just while active.
+    if (subscription != 0) return;
+    subscription = StoreManager::OnPurchaseComplete.Subscribe(
+        [self = Ref<PurchaseManager>(this)](std::string_view id, bool success) {
+            if (self) self->OnPurchaseComplete(id, success);
+        });
+}
+
+void PurchaseManager::Start() {
+    if (!StoreManager::IsPurchased(DEFAULT_ITEM)) StoreManager::GiveProduct(DEFAULT_ITEM, 1);
+}
+
+void PurchaseManager::OnDestroy() {
+    if (subscription != 0) StoreManager::OnPurchaseComplete.Unsubscribe(subscription);
+    subscription = 0;
+}
+
+void PurchaseManager::OnPurchaseComplete(std::string_view, bool) {
+    OnCurrencyBalanceChanged.Raise();
+}
+
+std::string PurchaseManager::GetCurrentItemId(std::string_view key, std::string_view defaultItem) {
+    std::string id = Prefs::GetString(key);
+    LogItemId(id);
+    if (!id.empty()) return id;
+    Prefs::SetString(key, defaultItem);
+    return std::string(defaultItem);
+}
+
+Resources::Asset PurchaseManager::GetCurrentItemInfo(std::string_view path, std::string_view key,
+                                                     std::string_view defaultItem) {
+    std::string id = Prefs::GetString(key);
+    LogItemId(id);
+    if (id.empty()) id = defaultItem;
+    LogItemId(id);
+    return Resources::Load(Join(path, id));
+}
+
+std::string PurchaseManager::GetLastSelectedItem(std::string_view key, std::string_view defaultItem) {
+    std::string id = Prefs::GetString(key);
+    return id.empty() ? std::string(defaultItem) : id;
+}
+
+const Template* PurchaseManager::GetItemInfo(std::string_view path, std::string_view itemId, std::string_view) {
+    return Resources::LoadTemplate(Join(path, itemId));
+}
+
+const Template* PurchaseManager::GetObjectFromResource(std::string_view path, std::string_view key,
+                                                       std::string_view itemId) {
+    return GetItemInfo(path, itemId, key);
+}
+
+int PurchaseManager::GetTextureFromResource(std::string_view path, std::string_view, std::string_view itemId) {
+    return Resources::LoadTexture(Join(path, itemId));
+}
+
+bool PurchaseManager::IsCharacterAvailable() {
+    if (!StoreManager::instance) return false;
+    for (const auto& product : StoreManager::instance->nonConsumableProducts) {
+        // Always the coin balance, whatever the entry's own currency id.
+        const int balance = StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
+        if (product.price <= balance && !StoreManager::IsPurchased(product.id)) return true;
+    }
+    return false;
+}
+
+ItemInfo* PurchaseManager::UnlockRandomCharacter(std::string_view path, std::string_view) {
+    notPurchasedItemList.clear();
+    if (StoreManager::instance)
+        for (const auto& product : StoreManager::instance->nonConsumableProducts)
+            if (!StoreManager::IsPurchased(product.id)) notPurchasedItemList.push_back(product.id);
+    // Everything owned: there is nothing to draw from.
+    if (notPurchasedItemList.empty()) return nullptr;
+    const int index = Random::Range(0, static_cast<int>(notPurchasedItemList.size()));
+    const std::string id = notPurchasedItemList[static_cast<std::size_t>(index)];
+    StoreManager::Buy(id);
+    Debug::Log(id);
+    GameObject* prototype = Resources::LoadPrototype(Join(path, id));
+    return prototype ? prototype->GetComponent<ItemInfo>() : nullptr;
+}
+
+void PurchaseManager::Select(ItemInfo*, bool) {
+}
+
+void PurchaseManager::SetLastSelectedItem(ItemInfo*) {
+}
+
+void PurchaseManager::CheckLockUnlock(const std::vector<ItemInfo*>&) {
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Sits beside the wallet: grants the default item on first start, turns every wallet notification
+// into a currency-changed signal for the screens, and looks items up in the catalogue and in the
+// game's resources (current item id, templates and textures by id, whether something is
+// affordable, a random unlock).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Template.h"
+#include "game/economy/ItemInfo.h"
+#include "game/economy/Notification.h"
+#include "game/economy/Resources.h"
+
+class PurchaseManager : public Behaviour {
+public:
+    static constexpr std::string_view DEFAULT_ITEM = "Weapon1";
+
+    // The first created catalogue manager; a later one does not replace it.
+    static inline Ref<PurchaseManager> Instance;
+    // Raised once for every wallet notification; holds a no-op handler so raising never lacks one.
+    static inline Notification<> OnCurrencyBalanceChanged{[] {}};
+
+    // Ids the last random unlock could choose from.
+    std::vector<std::string> notPurchasedItemList;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The text under key (logged); when empty, stores defaultItem under key and returns it.
+    std::string GetCurrentItemId(std::string_view key, std::string_view defaultItem);
+    // The resource at path + the id under key (defaultItem when empty, not stored).
+    Resources::Asset GetCurrentItemInfo(std::string_view path, std::string_view key, std::string_view defaultItem);
+    // The text under key, or defaultItem when it is empty.
+    std::string GetLastSelectedItem(std::string_view key, std::string_view defaultItem);
+    // The object template at path + itemId, or nullptr; key is not consulted.
+    const Template* GetItemInfo(std::string_view path, std::string_view itemId, std::string_view key);
+    // Same as GetItemInfo.
+    const Template* GetObjectFromResource(std::string_view path, std::string_view key, std::string_view itemId);
+    // The picture id of the texture at path + itemId, or Pictures::NONE.
+    int GetTextureFromResource(std::string_view path, std::string_view key, std::string_view itemId);
+    // True when some catalogue item costs no more than the coin balance and is not owned.
+    bool IsCharacterAvailable();
+    // Buys a random item the player does not own and returns its template's ItemInfo (from the
+    // prototype), whether or not the sale went through; nullptr when nothing is left to choose.
+    ItemInfo* UnlockRandomCharacter(std::string_view path, std::string_view key);
+    // Selection has no effect in this game.
+    void Select(ItemInfo* itemInfo, bool ignoreBuying);
+    void SetLastSelectedItem(ItemInfo* info);
+    void CheckLockUnlock(const std::vector<ItemInfo*>& infos);
+
+    // Puts the notification back to its start-of-process state.
+    static void ResetProcessState();
+
+private:
+    void OnPurchaseComplete(std::string_view id, bool success);
+    int subscription = 0;
+};

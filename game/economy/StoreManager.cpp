@@ -1,0 +1,79 @@
+#include "game/economy/StoreManager.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace {
+constexpr std::string_view UNLOCKED_PREFIX = "unlocked";
+
+// "unlocked" + id; not on a per-frame path.
+std::string UnlockedKey(std::string_view id) {
+    std::string key(UNLOCKED_PREFIX);
+    key.append(id);
+    return key;
+}
+} // namespace
+
+void StoreManager::Awake() {
+    instance = this;
+}
+
+void StoreManager::Start() {
+    for (auto& product : nonConsumableProducts)
+        if (product.virtualCurrencyID.empty()) product.virtualCurrencyID = DEFAULT_VIRTUAL_CURENCY;
+}
+
+void StoreManager::Notify(std::string_view id, bool success) {
+    if (OnPurchaseComplete.HasSubscribers()) OnPurchaseComplete.Raise(id, success);
+}
+
+void StoreManager::GiveProduct(std::string_view id, int amount) {
+    Prefs::SetInt(id, Prefs::GetInt(id) + amount);
+    Notify(id, true);
+}
+
+void StoreManager::TakeProduct(std::string_view id, int amount) {
+    Prefs::SetInt(id, Prefs::GetInt(id) - amount);
+    Notify(id, true);
+}
+
+void StoreManager::TakeBalance(int balance, std::string_view virtualCurrencyID) {
+    Prefs::SetInt(virtualCurrencyID, Prefs::GetInt(virtualCurrencyID) - balance);
+    Notify(virtualCurrencyID, true);
+}
+
+int StoreManager::GetBalance(std::string_view id) {
+    return Prefs::GetInt(id);
+}
+
+bool StoreManager::IsPurchased(std::string_view id) {
+    return Prefs::GetInt(id) > 0;
+}
+
+bool StoreManager::IsUnlocked(std::string_view id) {
+    return Prefs::GetInt(UnlockedKey(id)) > 0;
+}
+
+void StoreManager::UnlockItem(std::string_view id) {
+    Prefs::SetInt(UnlockedKey(id), 1);
+}
+
+void StoreManager::Buy(std::string_view id) {
+    if (!instance) return;
+    for (const auto& product : instance->nonConsumableProducts) {
+        if (product.id != id || product.currencyType != CurrencyType::VIRTUAL) continue;
+        // Entries made after the wallet started may still have an empty currency id.
+        std::string_view currency =
+            product.virtualCurrencyID.empty() ? DEFAULT_VIRTUAL_CURENCY : std::string_view(product.virtualCurrencyID);
+        const int balance = Prefs::GetInt(currency);
+        if (balance < product.price) {
+            Notify(product.id, false);
+            return;
+        }
+        Prefs::SetInt(product.id, 1);
+        Prefs::SetInt(currency, balance - product.price);
+        Notify(product.id, true);
+        return;
+    }
+}

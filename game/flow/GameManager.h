@@ -1,0 +1,31 @@
+#pragma once
+// Moves a run through its life: reset, play, pause, resume, game over and replay. It drives the
+// panel controller, the score, the music and the power state in a fixed order, and owns the
+// process-wide replay flag that makes a reloaded scene start a run at once.
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+class GameManager : public Behaviour {
+public:
+    static inline Ref<GameManager> Instance;
+    // Set by DoReplay before the reload; the next scene's reset consumes it and starts a run.
+    static inline bool isToStartGame = false;
+
+    void Awake() override;
+    void Start() override;
+
+    // Starts a run (after a reset when the previous run is over); play begins once the home menu is gone.
+    void DoPlay();
+    // Ends the run: music down, game-over menu back, best and last score settled.
+    void DoGameOver();
+    // Pauses a run in play (time scale 0, pause panel); does nothing in any other state.
+    void DoPause();
+    // Resumes: time scale 1, pause panel hidden, pause flag cleared; safe in any state.
+    void DoResume();
+    // Reloads the scene at once so that it starts a run without the home menu.
+    void DoReplay();
+    // Back to the start of a run: power state, flags and score reset, home menu shown (or a run
+    // started when a replay asked for it).
+    void DoReset();
+};

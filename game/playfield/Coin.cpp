@@ -1,0 +1,23 @@
+#include "game/playfield/Coin.h"
+
+#include "engine/Engine.h"
+#include "game/audio/SoundManager.h"
+#include "game/economy/StoreManager.h"
+#include "game/powerups/Bullet.h"
+#include "game/screens/UIPurchase.h"
+
+void Coin::OnEnable() {
+    isTaken = false;
+    FallingPickup::OnEnable();
+}
+
+void Coin::OnTriggerEnter2D(GameObject& other) {
+    if (other.layer != Bullet::LAYER || isTaken) return;
+    isTaken = true;
+    other.SetActive(false);
+    StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, 1);
+    UIPurchase::UpdateCurrencyInfo();
+    if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(sound->coin);
+    CountEvent("coinsCollected");
+    StartTask(Destroying());
+}

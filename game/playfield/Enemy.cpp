@@ -1,0 +1,38 @@
+#include "game/playfield/Enemy.h"
+
+#include "engine/GameObject.h"
+#include "game/flow/PV.h"
+#include "game/playfield/EnemyManager.h"
+#include "game/powerups/Bullet.h"
+#include "game/toolkit/Actions.h"
+
+namespace {
+constexpr float DESTROY_TIME = 0.2f;
+}
+
+void Enemy::OnEnable() {
+    if (enemySprite) {
+        enemySprite->GetTransform().SetLocalScale(PV::v_1_1_1);
+        if (const EnemyManager* spawner = EnemyManager::Instance.Get())
+            enemySprite->color = spawner->RandomColor(enemySprite->color.WithAlpha(1));
+        else
+            enemySprite->color.a = 1;
+    }
+    DrawSpeeds();
+}
+
+void Enemy::OnTriggerEnter2D(GameObject& other) {
+    if (other.layer != Bullet::LAYER) return;
+    other.SetActive(false);
+    DestroyEnemy();
+}
+
+void Enemy::DestroyEnemy() { StartTask(Destroying()); }
+
+Task Enemy::Destroying() {
+    Ref<Transform> picture = enemySprite ? &enemySprite->GetTransform() : nullptr;
+    StartTask(Actions::ZoomTo(picture, PV::v_2_2_2, DESTROY_TIME));
+    Task fade = Actions::FadeTo(enemySprite, 0.0f, DESTROY_TIME);
+    co_await fade;
+    GetGameObject().SetActive(false);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// A falling block. The box dies touching one (unless the shield is up); a bullet touching one is
+// spent and the block zooms and fades out, still falling and still dangerous for those 0.2 s.
+
+#include "engine/Graphics.h"
+#include "engine/Object.h"
+#include "engine/Task.h"
+#include "game/playfield/FallingObject.h"
+
+class Enemy : public FallingObject {
+public:
+    // The block's picture, on a child object; its colour is drawn from the spawner's palette.
+    Ref<SpriteRenderer> enemySprite;
+
+    void OnEnable() override;
+    void OnTriggerEnter2D(GameObject& other) override;
+
+    // Starts the destroying sequence.
+    void DestroyEnemy();
+
+private:
+    Task Destroying();
+};

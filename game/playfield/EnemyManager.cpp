@@ -1,0 +1,75 @@
+#include "game/playfield/EnemyManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/flow/GlobalData.h"
+#include "game/playfield/CameraService.h"
+#include "game/powerups/PowerUpManager.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace {
+template <typename T>
+const T& RandomEntry(const std::vector<T>& table) {
+    return table[static_cast<std::size_t>(Random::Range(0, static_cast<int>(table.size())))];
+}
+} // namespace
+
+void EnemyManager::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void EnemyManager::Start() {
+    for (const Template& recipe : templates)
+        ObjectPool::PreloadObjects(CLONES_PER_TEMPLATE, recipe, &GetTransform(), enemyList);
+}
+
+void EnemyManager::Update() {
+    if (!GlobalData::isInGamePlay || GlobalData::isGameOver) return;
+    // A list without the coin and at least one pickup is a scene fault; release nothing from it.
+    if (templates.size() <= FIRST_PICKUP) return;
+    deltaTime += Time::deltaTime;
+    if (deltaTime > timeIntervalToSpawnEnemey) Release();
+}
+
+void EnemyManager::Release() {
+    const Template& recipe = ChooseTemplate();
+    GameObject& object = ObjectPool::Object(recipe, &GetTransform(), enemyList);
+    const float width = CameraService::screenWidth;
+    const Vector3 line = GetTransform().Position();
+    object.transform.SetPosition({Random::Range(-width, width), line.y, line.z});
+    object.SetActive(true);
+    deltaTime = 0;
+}
+
+const Template& EnemyManager::ChooseTemplate() {
+    const float score = ScoreManager::score;
+    const int last = static_cast<int>(templates.size()) - 1;
+    // The random bar is drawn only when the first two conditions hold, as the && short-circuits.
+    if (!PowerUpManager::isInPower && score - lastPowerGot > powerChanceInterval &&
+        score > static_cast<float>(Random::Range(POWER_SCORE_MIN, POWER_SCORE_MAX + 1))) {
+        lastPowerGot = score;
+        CountEvent("pickupsReleased");
+        return templates[static_cast<std::size_t>(Random::Range(FIRST_PICKUP, last + 1))];
+    }
+    lastCoinCount += 1;
+    if (lastCoinCount > BLOCKS_PER_COIN) {
+        lastCoinCount = 0;
+        CountEvent("coinsReleased");
+        return templates[COIN_TEMPLATE];
+    }
+    CountEvent("blocksReleased");
+    return templates[static_cast<std::size_t>(Random::Range(FIRST_BLOCK, FIRST_BLOCK + BLOCK_TEMPLATES))];
+}
+
+float EnemyManager::RandomRotationSpeed(float fallback) const {
+    return enemyRotationSpeeds.empty() ? fallback : RandomEntry(enemyRotationSpeeds);
+}
+
+float EnemyManager::RandomMoveSpeed(float fallback) const {
+    return enemyMoveSpeeds.empty() ? fallback : RandomEntry(enemyMoveSpeeds);
+}
+
+Color EnemyManager::RandomColor(const Color& fallback) const {
+    return enemySpriteColors.empty() ? fallback : RandomEntry(enemySpriteColors);
+}

@@ -1,0 +1,31 @@
+#include "game/playfield/ObjectPool.h"
+
+#include "engine/Engine.h"
+
+void ObjectPool::Awake() {
+    if (!Get) Get = this;
+}
+
+GameObject& ObjectPool::Create(const Template& recipe, Transform* parent, List& list) {
+    Engine& engine = Engine::Current();
+    // Deactivated before its hooks would run: a pooled clone wakes on its first release, not here.
+    engine.BeginConstruction();
+    GameObject& clone = engine.Instantiate(recipe, parent);
+    if (clone.name != recipe.name) clone.name = recipe.name;
+    clone.SetActive(false);
+    engine.EndConstruction();
+    list.push_back(&clone);
+    return clone;
+}
+
+GameObject& ObjectPool::Object(const Template& recipe, Transform* parent, List& list) {
+    for (const Ref<GameObject>& entry : list) {
+        GameObject* object = entry.Get();
+        if (object && !object->ActiveSelf() && object->name == recipe.name) return *object;
+    }
+    return Create(recipe, parent, list);
+}
+
+void ObjectPool::PreloadObjects(int count, const Template& recipe, Transform* parent, List& list) {
+    for (int i = 0; i < count; ++i) Create(recipe, parent, list);
+}

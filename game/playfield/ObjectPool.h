@@ -1,0 +1,28 @@
+#pragma once
+// Recycles clones of object templates so that nothing is built during play: clones are made
+// inactive up front, handed out again by name once they are inactive, and a template whose clones
+// are all in use gets one more. The operations keep no state of their own; the caller owns the list.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Template.h"
+
+class ObjectPool : public Behaviour {
+public:
+    using List = std::vector<Ref<GameObject>>;
+
+    static inline Ref<ObjectPool> Get;
+
+    void Awake() override;
+
+    // Clones the template under parent, named like the template, inactive, appended to list.
+    static GameObject& Create(const Template& recipe, Transform* parent, List& list);
+    // The first inactive object of list named like the template, else a new one from Create; still inactive.
+    static GameObject& Object(const Template& recipe, Transform* parent, List& list);
+    // count calls of Create.
+    static void PreloadObjects(int count, const Template& recipe, Transform* parent, List& list);
+};

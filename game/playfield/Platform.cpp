@@ -1,0 +1,51 @@
+#include "game/playfield/Platform.h"
+
+#include "engine/Graphics.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "game/flow/GlobalData.h"
+#include "game/playfield/CameraService.h"
+#include "game/playfield/Player.h"
+
+void Platform::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void Platform::Update() {
+    float targetAngle = 0;
+    playerMoveDirection = 0;
+    if (GlobalData::IsPlaying()) {
+        if (Input::GetMouseButtonDown(0) && Camera::main) {
+            const Vector2 pointer = Input::MousePosition();
+            touchStarted = true;
+            touchPosition = Camera::main->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+        }
+        // A release wins over a press in the same frame.
+        if (Input::GetMouseButtonUp(0)) {
+            touchStarted = false;
+        } else if (touchStarted) {
+            // The side is where the finger went down; the centre line counts as left.
+            const bool isRight = touchPosition.x > 0;
+            playerMoveDirection = isRight ? 1 : -1;
+            targetAngle = isRight ? -TILT_ANGLE : TILT_ANGLE;
+        }
+    }
+
+    rotationAngle.z = targetAngle;
+    Transform& own = GetTransform();
+    own.SetRotation(Math::Slerp(own.Rotation(), Math::Euler(0, 0, targetAngle), Time::deltaTime / rotateDuration));
+
+    if (!player) return;
+    // Along the box's own axes, so the slide follows the tilt.
+    const Vector3 step{static_cast<float>(playerMoveDirection) * moveSpeed * Time::deltaTime, 0, 0};
+    player->SetLocalPosition(player->LocalPosition() + player->LocalRotation() * step);
+
+    const float x = player->Position().x;
+    Player* box = Player::Instance.Get();
+    if (!box) return;
+    if (!GlobalData::isGameOver && x > CameraService::screenWidth) {
+        box->DestroyPlayer();
+        return;
+    }
+    if (x < -CameraService::screenWidth) box->DestroyPlayer();
+}

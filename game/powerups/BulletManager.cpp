@@ -1,0 +1,59 @@
+#include "game/powerups/BulletManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "game/playfield/CameraService.h"
+#include "game/playfield/Player.h"
+#include "game/powerups/PowerUpManager.h"
+
+void BulletManager::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void BulletManager::Start() {
+    ObjectPool::PreloadObjects(PRELOADED_BULLETS, bulletTemplate, &GetTransform(), bulletList);
+}
+
+void BulletManager::Update() {
+    const float dt = Time::deltaTime;
+    deltaTime += dt;
+    if (deltaTime > timeIntervalToSpawnEnemey) {
+        PowerUpManager* powers = PowerUpManager::Instance.Get();
+        const int limit = powers ? powers->currentBulletLimit : 0;
+        const Player* player = Player::Instance.Get();
+        if (currentBulletsShooted < limit && player && player->IsAlive()) {
+            Fire();
+        } else if (!AnyBulletActive()) {
+            if (powers) powers->SetPowerToFalse();
+            GetGameObject().GetEngine().Destroy(GetGameObject());
+        }
+    }
+
+    const float top = CameraService::screenHeight;
+    const float rise = bulletMoveSpeed * dt;
+    for (int i = 0; i < len; ++i) {
+        GameObject* bullet = bulletList[static_cast<std::size_t>(i)].Get();
+        if (!bullet) continue;
+        Transform& transform = bullet->transform;
+        if (bullet->ActiveSelf()) transform.SetPosition(transform.Position() + transform.Rotation() * Vector3{0, rise, 0});
+        if (transform.Position().y > top) bullet->SetActive(false);
+    }
+}
+
+void BulletManager::Fire() {
+    GameObject& bullet = ObjectPool::Object(bulletTemplate, &GetTransform(), bulletList);
+    bullet.transform.SetPosition(Player::Instance->GetTransform().Position());
+    bullet.SetActive(true);
+    deltaTime = 0;
+    len = static_cast<int>(bulletList.size());
+    currentBulletsShooted += 1;
+    CountEvent("bulletsFired");
+}
+
+bool BulletManager::AnyBulletActive() const {
+    for (int i = 0; i < len; ++i) {
+        const GameObject* bullet = bulletList[static_cast<std::size_t>(i)].Get();
+        if (bullet && bullet->ActiveSelf()) return true;
+    }
+    return false;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The bullet emitter a bullet pickup clones into the scene. It fires its level's number of
+// bullets from the box at a fixed interval out of its own pool, keeps them rising, then waits
+// until the last one is gone, ends the power and removes itself. Bullets ignore slow motion and
+// game over; only pausing (frame time 0) stops them.
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Template.h"
+#include "game/playfield/ObjectPool.h"
+
+class BulletManager : public Behaviour {
+public:
+    static constexpr int PRELOADED_BULLETS = 5;
+
+    // The first live emitter.
+    static inline Ref<BulletManager> Instance;
+
+    Template bulletTemplate;
+    ObjectPool::List bulletList;
+    // Seconds between shots.
+    float timeIntervalToSpawnEnemey = 1;
+    // Seconds since the last shot; starting at 1, the first shot comes on the emitter's first frame.
+    float deltaTime = 1;
+    // The pool's size as of the last shot: the per-frame sweep covers this many bullets.
+    int len = 0;
+    // Units per second, straight up.
+    float bulletMoveSpeed = 10;
+    int currentBulletsShooted = 0;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void Fire();
+    bool AnyBulletActive() const;
+};

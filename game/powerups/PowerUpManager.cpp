@@ -1,0 +1,49 @@
+#include "game/powerups/PowerUpManager.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+#include "game/audio/SoundManager.h"
+#include "game/playfield/EnemyManager.h"
+#include "game/powerups/SlowMotion.h"
+#include "game/scoring/ScoreManager.h"
+
+void PowerUpManager::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void PowerUpManager::Start() {
+    if (slowMotionPanel) slowMotionColor = slowMotionPanel->color;
+    SlowMotion::isInSlowMotion = false;
+}
+
+void PowerUpManager::Update() {
+    const float dt = Time::deltaTime;
+    EnemyManager* spawner = EnemyManager::Instance.Get();
+    float targetAlpha = 0;
+    if (SlowMotion::isInSlowMotion) {
+        if (spawner) spawner->timeIntervalToSpawnEnemey = SLOW_SPAWN_INTERVAL;
+        slowMotionTimer += dt;
+        if (slowMotionTimer > currentSlowMotionPower) {
+            slowMotionTimer = 0;
+            SlowMotion::isInSlowMotion = false;
+            SetPowerToFalse();
+            if (SoundManager* sound = SoundManager::Instance.Get())
+                sound->ChangeMusicPitch(sound->bgSound, NORMAL_MUSIC_PITCH, MUSIC_GLIDE_TIME, nullptr);
+        }
+        targetAlpha = SLOW_MOTION_TINT_ALPHA;
+    } else {
+        if (spawner) spawner->timeIntervalToSpawnEnemey = NORMAL_SPAWN_INTERVAL;
+    }
+
+    if (Image* panel = slowMotionPanel.Get()) {
+        const Color target = slowMotionColor.WithAlpha(targetAlpha);
+        const float k = std::clamp(dt / TINT_BLEND_TIME, 0.0f, 1.0f);
+        panel->color = Color::Lerp(panel->color, target, k);
+    }
+}
+
+void PowerUpManager::SetPowerToFalse() {
+    isInPower = false;
+    EnemyManager::lastPowerGot = ScoreManager::score;
+}

@@ -1,0 +1,3 @@
+#include "game/powerups/SlowMotion.h"
+
+void SlowMotion::SlowDown() { isInSlowMotion = true; }

@@ -1,0 +1,107 @@
+#include "game/screens/Buttons.h"
+
+#include "engine/Engine.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/CONSTANT.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Navigation.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
+#include "game/screens/UISettings.h"
+#include "game/services/SocialService.h"
+
+void Buttons::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void Buttons::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Buttons::Click() {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundManager::Instance->button);
+}
+
+void Buttons::Play() {
+    Click();
+    if (GameManager::Instance) GameManager::Instance->DoPlay();
+}
+
+void Buttons::Resume() {
+    Click();
+    if (GameManager::Instance) GameManager::Instance->DoResume();
+}
+
+void Buttons::Replay() {
+    Click();
+    if (GameManager::Instance) GameManager::Instance->DoReplay();
+}
+
+void Buttons::Home() {
+    Click();
+    if (Navigation::Instance) Navigation::Instance->LoadScene(0, true);
+}
+
+void Buttons::PowerUp() {
+    Click();
+    if (UIHome::Instance && UIHome::Instance->powerUp) UIHome::Instance->powerUp->SetActive(true);
+}
+
+void Buttons::Setting() {
+    Click();
+    if (UIHome::Instance && UIHome::Instance->uiSettings) UIHome::Instance->uiSettings->GetGameObject().SetActive(true);
+}
+
+void Buttons::Purchase() {
+    Click();
+    if (UI::Instance) UI::Instance->ActivePanel(UI::Instance->purchasePageTemplate);
+}
+
+void Buttons::OpenFreeGiftPanel() {
+    Click();
+    if (UI::Instance) UI::Instance->ActivePanel(UI::Instance->freeGiftTemplate);
+}
+
+void Buttons::OpenCharacterGiftPanel() {
+    Click();
+    if (UI::Instance) UI::Instance->ActivePanel(UI::Instance->characterGiftTemplate);
+}
+
+void Buttons::Leaderboard() {
+    Click();
+    if (SocialService::Instance) SocialService::Instance->ShowLeaderBoard();
+}
+
+void Buttons::Achievements() {
+    Click();
+    if (SocialService::Instance) SocialService::Instance->ShowAchievement();
+}
+
+void Buttons::Share() {
+    Click();
+    if (SocialService::Instance) SocialService::Instance->Share(true);
+}
+
+void Buttons::Rate() {
+    Click();
+    Application::OpenURL(CONSTANT::RATE_URL);
+}
+
+void Buttons::Like() {
+    Click();
+    Application::OpenURL(CONSTANT::FB_PAGE);
+}
+
+void Buttons::Follow() {
+    Click();
+    Application::OpenURL(CONSTANT::TWITTER_PAGE);
+}
+
+void Buttons::ToggleSound() {
+    // The click comes after the switch: heard when sound goes on, silent when it goes off.
+    if (SoundManager::Instance) SoundManager::Instance->ToggleSound([](bool) { Click(); });
+}
+
+void Buttons::ToggleMusic() {
+    if (SoundManager::Instance) SoundManager::Instance->ToggleMusic([](bool) {});
+}

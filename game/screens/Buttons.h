@@ -1,0 +1,52 @@
+#pragma once
+// The handlers that buttons on several screens share. Each plays the button click (heard only with
+// sound on) and then starts one action elsewhere; the screens forward their own button methods here.
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+class Buttons : public Behaviour {
+public:
+    static inline Ref<Buttons> Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Starts a run.
+    void Play();
+    // Resumes a paused run.
+    void Resume();
+    // Reloads the scene and starts a run at once.
+    void Replay();
+    // Reloads the scene behind the loading overlay.
+    void Home();
+    // Opens the home screen's power-up page.
+    void PowerUp();
+    // Opens the home screen's settings panel.
+    void Setting();
+    // Opens the coin shop in place of the current panel.
+    void Purchase();
+    // Opens the free-gift panel in place of the current panel.
+    void OpenFreeGiftPanel();
+    // Opens the character-gift panel in place of the current panel.
+    void OpenCharacterGiftPanel();
+    // Shows the game service's leaderboard.
+    void Leaderboard();
+    // Shows the game service's achievements.
+    void Achievements();
+    // Shares a screenshot of the share card, asking for the storage permission.
+    void Share();
+    // Opens the game's store page.
+    void Rate();
+    // Opens the maker's social page.
+    void Like();
+    // Opens the maker's follow page.
+    void Follow();
+    // Switches sound effects; the click comes after the switch, so it is heard only when switching on.
+    void ToggleSound();
+    // Switches music, without a click.
+    void ToggleMusic();
+
+    // The button click, through the sound manager.
+    static void Click();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The play hints on the left and right half of the screen: each time the hint panel becomes active
+// they slide in from the sides, stay five seconds of frame time and slide out, and the panel hides.
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+class Tutorial : public Behaviour {
+public:
+    Ref<GameObject> left;
+    Ref<GameObject> right;
+
+    void OnEnable() override;
+
+private:
+    Task ShowHints();
+};

@@ -1,0 +1,71 @@
+#include "game/screens/UI.h"
+
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/Navigation.h"
+#include "game/flow/PV.h"
+#include "game/screens/UIHome.h"
+
+void UI::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void UI::Start() {
+    if (SoundManager::Instance) {
+        SoundManager::Instance->CheckSound();
+        SoundManager::Instance->CheckMusic();
+    }
+}
+
+GameObject* UI::ActivePanel(const Template& panelTemplate) {
+    Engine& engine = GetGameObject().GetEngine();
+    if (currentActivePanel) engine.Destroy(*currentActivePanel);
+    currentActivePanel = nullptr;
+    if (!panelTemplate.build) return nullptr;
+
+    GameObject& panel = engine.Instantiate(panelTemplate, canvas ? &canvas->transform : nullptr);
+    panel.transform.SetLocalPosition({0, 0, 0});
+    panel.transform.SetLocalScale({1, 1, 1});
+    if (auto* rect = panel.GetComponent<RectTransform>()) {
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+    }
+    panel.name = panelTemplate.name;
+    currentActivePanel = panel;
+    if (Navigation::Instance) Navigation::Instance->currentActivePanel = panel;
+    return &panel;
+}
+
+void UI::HideHomeMenu(Callback isHidden) {
+    Ref<UIHome> home = UIHome::Instance;
+    if (!home || !home->GetGameObject().ActiveInHierarchy()) {
+        Invoke(isHidden, true);
+        return;
+    }
+    Ref<UI> self = this;
+    Callback hidden = [self, home, isHidden](bool) {
+        Invoke(isHidden, true);
+        if (home) home->GetGameObject().SetActive(false);
+        if (self && self->tutorial) self->tutorial->SetActive(true);
+    };
+    // Started here, not on the home screen, so deactivating the home screen in the callback does not stop it.
+    StartTask(home->HidingHomeMenu(std::move(hidden)));
+}
+
+void UI::ShowGameOverMenu(Callback isShown) {
+    if (currentActivePanel) currentActivePanel->SetActive(true);
+    StartTask(GameOverSequence(std::move(isShown)));
+}
+
+Task UI::GameOverSequence(Callback isShown) {
+    co_await PV::wait_1s;
+    Invoke(isShown, true);
+    if (UIHome::Instance) StartTask(UIHome::Instance->ShowingHomeMenu([](bool) {}));
+    if (UIGamePlay) UIGamePlay->SetActive(false);
+}
+
+void UI::ShowGamePlayMenu() {
+    if (UIGamePlay) UIGamePlay->SetActive(true);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The panel controller: owns the canvas that every menu panel lives on and the templates they are
+// made from. It swaps the current panel for a fresh copy of a template, takes the home screen away
+// when a run starts and brings it back as the game-over menu when the run ends. Its sequences run
+// on its own object, which stays active for the whole scene, so they outlive the home screen.
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Template.h"
+#include "game/toolkit/Callback.h"
+
+class UI : public Behaviour {
+public:
+    static inline Ref<UI> Instance;
+
+    // Parent of every panel that ActivePanel makes.
+    Ref<GameObject> canvas;
+    Template homeMenuTemplate;
+    Template gameOverTemplate;
+    Template freeGiftTemplate;
+    Template characterGiftTemplate;
+    Template purchasePageTemplate;
+    // The play hints, shown each time the home screen has gone at a run start.
+    Ref<GameObject> tutorial;
+    Ref<GameObject> UIGamePlay;
+    Ref<GameObject> UIPause;
+    Ref<GameObject> currentActivePanel;
+
+    void Awake() override;
+    void Start() override;
+
+    // Destroys the current panel and makes a fresh copy of the template current; an empty template
+    // (no recipe) only removes the current panel and returns nullptr.
+    GameObject* ActivePanel(const Template& panelTemplate);
+    // Slides the home screen out, then calls isHidden(true), deactivates the home screen and shows
+    // the hints; with no active home screen it calls isHidden(true) at once.
+    void HideHomeMenu(Callback isHidden);
+    // Shows the current panel again now and, one second of frame time later, calls isShown(true),
+    // slides the home screen's buttons back in and hides the gameplay panel.
+    void ShowGameOverMenu(Callback isShown);
+    // Shows the gameplay panel.
+    void ShowGamePlayMenu();
+
+private:
+    Task GameOverSequence(Callback isShown);
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The share card shown at game over. isShareOpened is true from the moment a share starts from the
+// card until the card is closed; the back key closes the card before anything else.
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+class CropSharing : public Behaviour {
+public:
+    // The first created card.
+    static inline Ref<CropSharing> Instance;
+    static inline bool isShareOpened = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Closes the card's share state.
+    void CloseShare();
+};

@@ -1,0 +1,243 @@
+#include "platform/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Debug.h"
+#include "engine/Graphics.h"
+#include "engine/Pictures.h"
+#include "engine/RgbPicture.h"
+
+namespace {
+// Corner radii of the cached rounded-rectangle textures; a corner is drawn from the smallest one at least as large,
+// so it is only ever shrunk (by less than half) and its edge stays crisp.
+constexpr int ROUNDED_RADII[] = {8, 16, 32, 64, 128};
+// The straight middle strip of a rounded texture, in texels.
+constexpr int ROUNDED_STRIP = 2;
+// Below this radius in pixels a corner is not worth the 9-slice.
+constexpr float MIN_RADIUS = 0.5f;
+constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const void* rgba) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+// A white rounded square of side 2 * radius + strip with anti-aliased corners: four corners and a solid cross.
+std::vector<Uint8> RoundedPixels(int radius) {
+    const int side = 2 * radius + ROUNDED_STRIP;
+    std::vector<Uint8> pixels(static_cast<std::size_t>(side) * side * 4, 255);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            // Distance from the pixel centre to the nearest corner circle's centre, per axis only where outside
+            // the straight cross.
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float cx = std::clamp(px, static_cast<float>(radius), static_cast<float>(radius + ROUNDED_STRIP));
+            const float cy = std::clamp(py, static_cast<float>(radius), static_cast<float>(radius + ROUNDED_STRIP));
+            const float distance = std::hypot(px - cx, py - cy);
+            const float coverage = std::clamp(static_cast<float>(radius) - distance + 0.5f, 0.0f, 1.0f);
+            pixels[(static_cast<std::size_t>(y) * side + x) * 4 + 3] = Channel(coverage);
+        }
+    }
+    return pixels;
+}
+
+Vector2 Normalized(const Vector2& v, float length) { return length > 0 ? v / length : Vector2(0, 0); }
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts)
+    : renderer(renderer), pictures(pictures), texts(renderer, fonts) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    area = PlayArea::Fit(width, height);
+    vertices.reserve(4096);
+    indices.reserve(6144);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (PictureTexture& entry : pictureTextures)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (RoundedTexture& entry : roundedTextures)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+void SdlRenderer::SetPlayArea(const PlayArea& value) { area = value; }
+
+void SdlRenderer::Render(const DrawList& list) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+    SDL_RenderSetViewport(renderer, &viewport);
+    const SDL_Color clear = ToSdl(list.clearColor.WithAlpha(1));
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer, nullptr);
+
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Text) {
+            AddText(item);
+        } else if (item.picture != Pictures::NONE) {
+            if (SDL_Texture* texture = PictureTextureOf(item.picture)) AddQuad(texture, item.corners, ToSdl(item.color));
+        } else if (item.cornerRadius >= MIN_RADIUS) {
+            AddRoundedRect(item.corners, item.cornerRadius, ToSdl(item.color));
+        } else {
+            AddQuad(nullptr, item.corners, ToSdl(item.color));
+        }
+    }
+    Flush();
+    texts.EndFrame();
+    lastRenderMicros =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+SDL_Texture* SdlRenderer::PictureTextureOf(int id) {
+    if (id < 0 || id >= pictures.Count()) return nullptr;
+    if (static_cast<std::size_t>(id) >= pictureTextures.size()) pictureTextures.resize(static_cast<std::size_t>(id) + 1);
+    PictureTexture& entry = pictureTextures[static_cast<std::size_t>(id)];
+    if (entry.version == pictures.Version(id)) return entry.texture;
+    const Picture& picture = pictures.Get(id);
+    entry.version = pictures.Version(id);
+    if (!picture.IsValid()) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+        return nullptr;
+    }
+    // A new version of the same size refills the texture in place.
+    if (entry.texture && (entry.width != picture.width || entry.height != picture.height)) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+    if (entry.texture) {
+        SDL_UpdateTexture(entry.texture, nullptr, picture.pixels.data(), picture.width * Picture::CHANNELS);
+    } else {
+        entry.texture = MakeTexture(renderer, picture.width, picture.height, picture.pixels.data());
+        if (!entry.texture)
+            Debug::Log("Renderer: cannot upload picture " + pictures.Name(id) + " (" + SDL_GetError() + ")");
+    }
+    entry.width = picture.width;
+    entry.height = picture.height;
+    return entry.texture;
+}
+
+const SdlRenderer::RoundedTexture& SdlRenderer::RoundedTextureFor(float radius) {
+    int wanted = ROUNDED_RADII[std::size(ROUNDED_RADII) - 1];
+    for (int candidate : ROUNDED_RADII) {
+        if (static_cast<float>(candidate) >= radius) {
+            wanted = candidate;
+            break;
+        }
+    }
+    for (const RoundedTexture& entry : roundedTextures)
+        if (entry.radius == wanted) return entry;
+    const std::vector<Uint8> pixels = RoundedPixels(wanted);
+    const int side = 2 * wanted + ROUNDED_STRIP;
+    roundedTextures.push_back({MakeTexture(renderer, side, side, pixels.data()), wanted});
+    return roundedTextures.back();
+}
+
+void SdlRenderer::Use(SDL_Texture* texture) {
+    if (texture != batchTexture) {
+        Flush();
+        batchTexture = texture;
+    }
+}
+
+void SdlRenderer::Flush() {
+    if (!indices.empty())
+        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+}
+
+void SdlRenderer::AddQuad(SDL_Texture* texture, const Vector2 corners[4], SDL_Color color) {
+    if (color.a == 0) return;
+    Use(texture);
+    // Corners run bottom-left, bottom-right, top-right, top-left; picture rows run from the top.
+    static constexpr SDL_FPoint UV[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < 4; ++i) vertices.push_back({ToTarget(corners[i]), color, UV[i]});
+    for (int index : QUAD_INDICES) indices.push_back(base + index);
+}
+
+void SdlRenderer::AddRoundedRect(const Vector2 corners[4], float radius, SDL_Color color) {
+    if (color.a == 0) return;
+    const Vector2 axisX = corners[1] - corners[0];
+    const Vector2 axisY = corners[3] - corners[0];
+    const float width = glm::length(axisX), height = glm::length(axisY);
+    if (width <= 0 || height <= 0) return;
+    const float r = std::min({radius, width * 0.5f, height * 0.5f});
+    const RoundedTexture& rounded = RoundedTextureFor(r);
+    if (!rounded.texture) {
+        AddQuad(nullptr, corners, color);
+        return;
+    }
+    Use(rounded.texture);
+    // A 4 x 4 grid: the corners take r pixels of the quad and the corner texels of the texture; the rest stretches.
+    const float side = static_cast<float>(2 * rounded.radius + ROUNDED_STRIP);
+    const float fx[4] = {0, r / width, 1 - r / width, 1};
+    const float fy[4] = {0, r / height, 1 - r / height, 1};
+    const float t[4] = {0, static_cast<float>(rounded.radius) / side,
+                        static_cast<float>(rounded.radius + ROUNDED_STRIP) / side, 1};
+    const int base = static_cast<int>(vertices.size());
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i)
+            vertices.push_back({ToTarget(corners[0] + axisX * fx[i] + axisY * fy[j]), color, {t[i], 1 - t[j]}});
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            const int corner = base + j * 4 + i;
+            const int cell[4] = {corner, corner + 1, corner + 5, corner + 4};
+            for (int index : QUAD_INDICES) indices.push_back(cell[index]);
+        }
+    }
+}
+
+void SdlRenderer::AddText(const DrawItem& item) {
+    const Text& text = *item.text;
+    const Vector2 axisX = item.corners[1] - item.corners[0];
+    const Vector2 axisY = item.corners[3] - item.corners[0];
+    const float width = glm::length(axisX), height = glm::length(axisY);
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * item.scale));
+    if (pixelSize < 1 || Channel(item.color.a) == 0) return;
+    const SdlTextCache::Glyphs glyphs = texts.Get(text, pixelSize, static_cast<int>(std::lround(width)));
+    if (!glyphs.texture) return;
+    const Vector2 ex = Normalized(axisX, width), ey = Normalized(axisY, height);
+    const float w = static_cast<float>(glyphs.width), h = static_cast<float>(glyphs.height);
+    float offsetX = (width - w) * 0.5f;
+    if (text.align == TextAlign::Left) offsetX = 0;
+    if (text.align == TextAlign::Right) offsetX = width - w;
+    Vector2 origin = item.corners[0] + ex * offsetX + ey * ((height - h) * 0.5f);
+    // Unturned text lands on whole pixels so its texels map one to one and stay sharp.
+    const bool isUpright = std::abs(ex.y) < 1e-4f && std::abs(ey.x) < 1e-4f && ex.x > 0 && ey.y > 0;
+    if (isUpright) origin = {std::round(origin.x), std::round(origin.y)};
+    const Vector2 quad[4] = {origin, origin + ex * w, origin + ex * w + ey * h, origin + ey * h};
+    AddQuad(glyphs.texture, quad, ToSdl(item.color));
+}
+
+bool SdlRenderer::ReadPixels(int x, int y, int width, int height, RgbPicture& out) {
+    Flush();
+    // The rectangle arrives with y up from the play area's bottom; SDL reads from the viewport's top.
+    const int left = std::max(x, 0), right = std::min(x + width, area.width);
+    const int bottom = std::max(y, 0), top = std::min(y + height, area.height);
+    if (right <= left || top <= bottom) return false;
+    const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+    SDL_RenderSetViewport(renderer, &viewport);
+    const SDL_Rect rect{left, area.height - top, right - left, top - bottom};
+    out = RgbPicture(rect.w, rect.h);
+    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGB24, out.pixels.data(), rect.w * RgbPicture::CHANNELS) !=
+        0) {
+        Debug::Log(std::string("Renderer: cannot read the screen back (") + SDL_GetError() + ")");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Draws the engine's draw list with an SDL_Renderer: every item is a quad (or a 9-slice for rounded rectangles)
+// through SDL_RenderGeometry, batched while the texture stays the same. Pictures are uploaded once and again when
+// their version changes; text comes from SdlTextCache. The play area is a viewport inside the target, bars black.
+// Coordinates arrive in play-area pixels with y up and are flipped to SDL's y down here.
+
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/DrawList.h"
+#include "platform/FontFiles.h"
+#include "platform/PlayArea.h"
+#include "platform/SdlTextCache.h"
+
+class Pictures;
+
+class SdlRenderer : public Renderer {
+public:
+    // Draws onto the renderer's target (not owned), pictures looked up in the engine's set; throws
+    // std::runtime_error when a font cannot be opened.
+    SdlRenderer(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Where the play area sits in the target, in target pixels.
+    void SetPlayArea(const PlayArea& area);
+    const PlayArea& GetPlayArea() const { return area; }
+
+    // Clears the target (bars black, play area in the list's clear colour) and draws the items in order.
+    void Render(const DrawList& list) override;
+    // Reads back a rectangle of the play area (origin bottom-left) as drawn so far this frame.
+    bool ReadPixels(int x, int y, int width, int height, RgbPicture& out) override;
+
+    // How long the last Render took, in microseconds.
+    double LastRenderMicros() const { return lastRenderMicros; }
+    SdlTextCache& Texts() { return texts; }
+    SDL_Renderer* GetSdlRenderer() const { return renderer; }
+
+private:
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;
+        int version = -1;
+        int width = 0, height = 0;
+    };
+    struct RoundedTexture {
+        SDL_Texture* texture = nullptr;
+        int radius = 0;
+    };
+
+    SDL_Texture* PictureTextureOf(int id);
+    const RoundedTexture& RoundedTextureFor(float radius);
+    void AddQuad(SDL_Texture* texture, const Vector2 corners[4], SDL_Color color);
+    void AddRoundedRect(const Vector2 corners[4], float radius, SDL_Color color);
+    void AddText(const DrawItem& item);
+    void Use(SDL_Texture* texture);
+    void Flush();
+    SDL_FPoint ToTarget(const Vector2& p) const { return {p.x, static_cast<float>(area.height) - p.y}; }
+
+    SDL_Renderer* renderer;
+    const Pictures& pictures;
+    SdlTextCache texts;
+    PlayArea area;
+    std::vector<PictureTexture> pictureTextures;
+    std::vector<RoundedTexture> roundedTextures;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    double lastRenderMicros = 0;
+};

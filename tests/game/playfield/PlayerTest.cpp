@@ -1,0 +1,148 @@
+// The box's contact routine on the real scene: blocks against the shield, coins into the wallet,
+// and the three pickups starting their powers.
+
+#include <gtest/gtest.h>
+
+#include "game/economy/StoreManager.h"
+#include "game/flow/GlobalData.h"
+#include "game/playfield/Coin.h"
+#include "game/playfield/Enemy.h"
+#include "game/playfield/EnemyManager.h"
+#include "game/playfield/ObjectPool.h"
+#include "game/playfield/Player.h"
+#include "game/powerups/BulletManager.h"
+#include "game/powerups/BulletMode.h"
+#include "game/powerups/PowerUpManager.h"
+#include "game/powerups/Shield.h"
+#include "game/powerups/ShieldMode.h"
+#include "game/powerups/SlowMotion.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Step();
+        ASSERT_TRUE(Player::Instance && EnemyManager::Instance && PowerUpManager::Instance);
+        player = Player::Instance.Get();
+        ASSERT_TRUE(game.StartRun());
+        game.StopSpawning();
+    }
+
+    // Takes a pooled object of the first template whose clones carry T and puts it just above the box.
+    template <typename T> GameObject& Place() {
+        EnemyManager& spawner = *EnemyManager::Instance;
+        for (const Template& recipe : spawner.templates) {
+            GameObject& object = ObjectPool::Object(recipe, &spawner.GetTransform(), spawner.enemyList);
+            if (!object.GetComponent<T>()) continue;
+            // A little above the box: this frame's fall brings it onto the box's area.
+            const Vector3 box = player->GetTransform().Position();
+            object.transform.SetPosition({box.x, box.y + 0.2f, 0});
+            object.SetActive(true);
+            return object;
+        }
+        ADD_FAILURE() << "no template carries the component";
+        return player->GetGameObject();
+    }
+    // Places the object and steps the frame in which it touches the box.
+    template <typename T> GameObject& Drop() {
+        GameObject& object = Place<T>();
+        game.Step();
+        return object;
+    }
+
+    void RaiseShield(int limit) {
+        PowerUpManager::Instance->currentShieldTolaranceLimit = limit;
+        player->shield->SetActive(true);
+        game.Step();
+        ASSERT_TRUE(Shield::isInShieldMode);
+    }
+
+    GameHarness game;
+    Player* player = nullptr;
+};
+} // namespace
+
+TEST_F(PlayerTest, ABlockWithoutShieldKillsTheBox) {
+    Drop<Enemy>();
+    EXPECT_TRUE(GlobalData::isGameOver);
+    EXPECT_FALSE(player->IsAlive());
+    EXPECT_EQ(game.Counter("deaths"), 1);
+}
+
+TEST_F(PlayerTest, ALevelZeroShieldAbsorbsOneHitAndTheNextKills) {
+    RaiseShield(1);
+    GameObject& first = Drop<Enemy>();
+    EXPECT_FALSE(GlobalData::isGameOver);
+    EXPECT_FALSE(Shield::isInShieldMode);
+    EXPECT_FALSE(player->shield->ActiveSelf());
+    EXPECT_FALSE(PowerUpManager::isInPower);
+    // The block is not affected and keeps falling.
+    EXPECT_TRUE(first.ActiveSelf());
+    Drop<Enemy>();
+    EXPECT_TRUE(GlobalData::isGameOver);
+}
+
+TEST_F(PlayerTest, ALevelFourShieldAbsorbsFiveHitsAndTheFifthBreaksIt) {
+    RaiseShield(5);
+    for (int hit = 1; hit <= 5; ++hit) {
+        Drop<Enemy>();
+        ASSERT_FALSE(GlobalData::isGameOver) << hit;
+        EXPECT_EQ(Shield::isInShieldMode, hit < 5) << hit;
+        EXPECT_EQ(Shield::currentHit, hit + 1);
+    }
+    Drop<Enemy>();
+    EXPECT_TRUE(GlobalData::isGameOver);
+}
+
+TEST_F(PlayerTest, AShieldStillUpAtGameOverCarriesIntoTheNextRun) {
+    RaiseShield(2);
+    Drop<Enemy>();
+    ASSERT_EQ(Shield::currentHit, 2);
+    player->DestroyPlayer();
+    game.StepSeconds(1.5f);
+    ASSERT_TRUE(game.StartRun());
+    game.StopSpawning();
+    EXPECT_TRUE(Shield::isInShieldMode);
+    // The count goes on where it stood: this hit passes the limit and breaks the shield.
+    Drop<Enemy>();
+    EXPECT_FALSE(GlobalData::isGameOver);
+    EXPECT_FALSE(Shield::isInShieldMode);
+}
+
+TEST_F(PlayerTest, ACoinGoesToTheWalletAlsoWhenABulletTookItFirst) {
+    const int before = StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
+    Drop<Coin>();
+    EXPECT_EQ(StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY), before + 1);
+    EXPECT_EQ(game.Counter("coinsCollected"), 1);
+    GameObject& taken = Place<Coin>();
+    taken.GetComponent<Coin>()->isTaken = true;
+    game.Step();
+    EXPECT_EQ(StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY), before + 2);
+}
+
+TEST_F(PlayerTest, PickupsStartTheirPowers) {
+    Drop<SlowMotion>();
+    EXPECT_TRUE(SlowMotion::isInSlowMotion);
+    EXPECT_TRUE(PowerUpManager::isInPower);
+
+    Drop<ShieldMode>();
+    EXPECT_TRUE(player->shield->ActiveSelf());
+    EXPECT_TRUE(Shield::isInShieldMode);
+
+    EXPECT_FALSE(BulletManager::Instance);
+    Drop<BulletMode>();
+    game.Step();
+    EXPECT_TRUE(BulletManager::Instance);
+    EXPECT_GT(game.Counter("bulletsFired"), 0);
+}
+
+TEST_F(PlayerTest, ContactsOutsidePlayDoNothing) {
+    player->DestroyPlayer();
+    const int before = StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
+    player->sprite->GetGameObject().SetActive(true);
+    Drop<Coin>();
+    Drop<Enemy>();
+    EXPECT_EQ(StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY), before);
+    EXPECT_EQ(game.Counter("deaths"), 1);
+}
