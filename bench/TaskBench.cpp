@@ -14,7 +14,8 @@ namespace {
 struct Owner : Behaviour {};
 
 Task Idle() {
-    while (true) co_await NextFrame();
+    while (true)
+        co_await NextFrame();
 }
 
 std::filesystem::path BenchDir() {
@@ -26,9 +27,11 @@ std::filesystem::path BenchDir() {
 void TaskStepWithTenThousandTasks(benchmark::State& state) {
     Engine engine(BenchDir());
     auto& owner = engine.CreateObject("owner").AddComponent<Owner>();
-    for (int i = 0; i < 10000; ++i) owner.StartTask(Idle());
+    for (int i = 0; i < 10000; ++i)
+        owner.StartTask(Idle());
     int64_t frame = 1;
-    for (auto _ : state) engine.Tasks().StepFrame(++frame, 1.0f / 60);
+    for (auto _ : state)
+        engine.Tasks().StepFrame(++frame, 1.0f / 60);
     state.counters["tasks"] = engine.Tasks().RunningCount();
 }
 BENCHMARK(TaskStepWithTenThousandTasks)->Unit(benchmark::kMicrosecond);
@@ -41,7 +44,8 @@ void StartAndFinishOneMove(benchmark::State& state) {
     int64_t frame = 1;
     for (auto _ : state) {
         TaskHandle move = owner.StartTask(Actions::Move(target.transform, {1, 2, 0}, 0.5f));
-        while (move.IsRunning()) engine.Tasks().StepFrame(++frame, 1.0f);
+        while (move.IsRunning())
+            engine.Tasks().StepFrame(++frame, 1.0f);
     }
 }
 BENCHMARK(StartAndFinishOneMove)->Unit(benchmark::kNanosecond);

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "app/AllocationCounter.h"
 #include "engine/Behaviour.h"
 #include "game/toolkit/Actions.h"
 #include "game/toolkit/Noise.h"
@@ -24,8 +25,7 @@ protected:
     }
 
     // Starts the task and records a value after its first step and after each later frame.
-    template <typename Read>
-    std::vector<float> Run(Task task, Read read, int frames, TaskHandle* handle = nullptr) {
+    template <typename Read> std::vector<float> Run(Task task, Read read, int frames, TaskHandle* handle = nullptr) {
         std::vector<float> values;
         TaskHandle started = owner.StartTask(std::move(task));
         if (handle) *handle = started;
@@ -44,7 +44,8 @@ protected:
 
 void ExpectValues(const std::vector<float>& actual, const std::vector<float>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4) << "at step " << i;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-4) << "at step " << i;
 }
 
 } // namespace
@@ -97,8 +98,7 @@ TEST_F(ActionsTest, DurationZeroAndNegativeDurations) {
     // A negative duration keeps writing the value for t = 0 until stopped.
     target.transform.SetLocalPosition({1, 0, 0});
     TaskHandle negative;
-    ExpectValues(Run(Actions::Move(target.transform, {4, 0, 0}, -1), x, 8, &negative),
-                 {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    ExpectValues(Run(Actions::Move(target.transform, {4, 0, 0}, -1), x, 8, &negative), {1, 1, 1, 1, 1, 1, 1, 1, 1});
     EXPECT_TRUE(negative.IsRunning());
 }
 
@@ -193,4 +193,23 @@ TEST(Noise, UsesTheReferencePermutationAndMapsIntoZeroToOne) {
         EXPECT_GE(n, -0.05f);
         EXPECT_LE(n, 1.05f);
     }
+}
+
+TEST_F(ActionsTest, RunningAndRestartingActionsAllocatesNothingOnceWarm) {
+    std::vector<GameObject*> targets;
+    for (int i = 0; i < 50; ++i)
+        targets.push_back(&h.engine->CreateObject("t"));
+    std::vector<TaskHandle> running(targets.size());
+    auto frame = [&] {
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            if (!running[i].IsRunning())
+                running[i] = owner.StartTask(Actions::Move(targets[i]->transform, {1, 0, 0}, 0.1f));
+        h.Step();
+    };
+    for (int i = 0; i < 30; ++i)
+        frame();
+    uint64_t before = AllocationCounter::Count();
+    for (int i = 0; i < 60; ++i)
+        frame();
+    EXPECT_EQ(AllocationCounter::Count(), before);
 }
