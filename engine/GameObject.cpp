@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Physics2D.h"
 
 Transform& Component::GetTransform() const { return gameObject->transform; }
 
@@ -34,6 +35,9 @@ void GameObject::PropagateActive(bool parentActive) {
     bool now = activeSelf && parentActive;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    if (!now)
+        for (auto& component : components)
+            if (auto* collider = dynamic_cast<Collider2D*>(component.get())) collider->activation++;
     if (!engine->IsConstructing()) RefreshBehaviours();
     // Hooks may re-parent or add children: walk a snapshot by index.
     for (std::size_t i = 0; i < transform.Children().size(); ++i)

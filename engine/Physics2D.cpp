@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "engine/Physics2D.h"
 
 #include <algorithm>
@@ -7,6 +6,15 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+
+Physics2D::Physics2D() {
+    constexpr std::size_t EXPECTED_AREAS = 256;
+    colliders.reserve(EXPECTED_AREAS);
+    shapes.reserve(EXPECTED_AREAS);
+    current.reserve(EXPECTED_AREAS);
+    previous.reserve(EXPECTED_AREAS);
+    entered.reserve(EXPECTED_AREAS);
+}
 
 bool Collider2D::IsLive() const { return enabled && GetGameObject().ActiveInHierarchy(); }
 
@@ -24,7 +32,8 @@ void Physics2D::Remove(Collider2D* collider) {
 }
 
 bool Physics2D::Pair::operator<(const Pair& other) const {
-    return std::tie(a, aGeneration, b, bGeneration) < std::tie(other.a, other.aGeneration, other.b, other.bGeneration);
+    return std::tie(a, aGeneration, aActivation, b, bGeneration, bActivation) <
+           std::tie(other.a, other.aGeneration, other.aActivation, other.b, other.bGeneration, other.bActivation);
 }
 
 Physics2D::Shape Physics2D::ShapeOf(Collider2D& collider) {
@@ -122,17 +131,17 @@ void Physics2D::ReportContacts() {
             GameObject& objectB = b.collider->GetGameObject();
             if (&objectA == &objectB || IsIgnored(objectA.layer, objectB.layer)) continue;
             if (!Overlap(a, b)) continue;
-            Pair pair{a.collider->HandleIndex(), a.collider->HandleGeneration(), b.collider->HandleIndex(),
-                      b.collider->HandleGeneration()};
+            Pair pair{a.collider->HandleIndex(), a.collider->HandleGeneration(), a.collider->activation,
+                      b.collider->HandleIndex(), b.collider->HandleGeneration(), b.collider->activation};
             if (std::tie(pair.b, pair.bGeneration) < std::tie(pair.a, pair.aGeneration)) {
                 std::swap(pair.a, pair.b);
                 std::swap(pair.aGeneration, pair.bGeneration);
+                std::swap(pair.aActivation, pair.bActivation);
             }
             current.push_back(pair);
         }
     }
     std::sort(current.begin(), current.end());
-    { static int f = 0; f++; for (auto& pr : current) { const char* na = "?"; const char* nb = "?"; for (auto* c : colliders) { if (c->HandleIndex() == pr.a) na = c->GetGameObject().name.c_str(); if (c->HandleIndex() == pr.b) nb = c->GetGameObject().name.c_str(); } fprintf(stderr, "PHYS f%d %s(%u) - %s(%u)\n", f, na, pr.a, nb, pr.b); } }
     entered.clear();
     std::set_difference(current.begin(), current.end(), previous.begin(), previous.end(), std::back_inserter(entered));
     previous.swap(current);

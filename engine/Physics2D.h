@@ -21,7 +21,10 @@ public:
 
 protected:
     friend class Physics2D;
+    friend class GameObject;
     enum class Shape { Box, Circle };
+    // Bumped on every deactivation, so a pair whose side went off and on within one frame is new.
+    uint32_t activation = 0;
     explicit Collider2D(Shape shape) : shape(shape) {}
     Shape shape;
 };
@@ -59,6 +62,9 @@ class Physics2D {
 public:
     static constexpr int LAYER_COUNT = 32;
 
+    // Room for a busy field up front, so play does not grow the lists.
+    Physics2D();
+
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool IsIgnored(int a, int b) const { return ignored[static_cast<std::size_t>(a * LAYER_COUNT + b)]; }
 
@@ -80,7 +86,7 @@ private:
         float minX, maxX, minY, maxY;
     };
     struct Pair {
-        uint32_t a, aGeneration, b, bGeneration;
+        uint32_t a, aGeneration, aActivation, b, bGeneration, bActivation;
         bool operator<(const Pair& other) const;
         bool operator==(const Pair& other) const = default;
     };

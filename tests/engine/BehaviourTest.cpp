@@ -215,6 +215,19 @@ TEST(Triggers, DeactivatingOneSideLetsThePairReportAgain) {
     EXPECT_NE(std::find(log.begin(), log.end(), "a.Trigger:b"), log.end());
 }
 
+TEST(Triggers, OffAndOnAgainWithinOneFrameIsANewContact) {
+    Log log;
+    EngineHarness h;
+    Area(*h.engine, "a", {0, 0}, &log);
+    GameObject& b = Area(*h.engine, "b", {0.5f, 0}, &log);
+    h.Step();
+    log.clear();
+    b.SetActive(false);
+    b.SetActive(true);
+    h.Step();
+    EXPECT_NE(std::find(log.begin(), log.end(), "a.Trigger:b"), log.end());
+}
+
 TEST(Triggers, BoxesTurnWithTheirObjectAndCirclesUseTheirRadius) {
     Log log; // outlives the engine, whose teardown still logs hooks
     EngineHarness h;
