@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/Shell.h"
+
+int main(int argc, char** argv) { return Shell::Main(argc, argv); }

@@ -44,12 +44,16 @@ GameObject& Block(Engine& engine, const char* name, float size, float triggerSiz
     return object;
 }
 
-GameObject& BigBlock(Engine& engine) { return Block(engine, "Enemy1", SV::BLOCK_SIZE, SV::BLOCK_TRIGGER_SIZE); }
+GameObject& BigBlock(Engine& engine) {
+    return Block(engine, "Enemy1", SV::BLOCK_SIZE, SV::BLOCK_TRIGGER_SIZE);
+}
 GameObject& SmallBlock(Engine& engine) {
     return Block(engine, "Enemy2", SV::SMALL_BLOCK_SIZE, SV::SMALL_BLOCK_TRIGGER_SIZE);
 }
 // The slot the spawner pools but never releases holds a spare block.
-GameObject& SpareBlock(Engine& engine) { return Block(engine, "Enemy3", SV::BLOCK_SIZE, SV::BLOCK_TRIGGER_SIZE); }
+GameObject& SpareBlock(Engine& engine) {
+    return Block(engine, "Enemy3", SV::BLOCK_SIZE, SV::BLOCK_TRIGGER_SIZE);
+}
 
 // ---- Coin and pickups ------------------------------------------------------------------------
 
@@ -117,8 +121,8 @@ void BuildSpawner(Engine& engine) {
     object.transform.SetPosition({0, SV::SPAWN_LINE_Y, 0});
     auto& spawner = object.AddComponent<EnemyManager>();
     spawner.templates = {
-        {"Enemy1", BigBlock},         {"Enemy2", SmallBlock},         {"Enemy3", SpareBlock},
-        {"Coin", CoinPiece},          {"ShieldMode", ShieldPickup},   {"SlowMotion", SlowMotionPickup},
+        {"Enemy1", BigBlock},         {"Enemy2", SmallBlock},       {"Enemy3", SpareBlock},
+        {"Coin", CoinPiece},          {"ShieldMode", ShieldPickup}, {"SlowMotion", SlowMotionPickup},
         {"BulletMode", BulletPickup},
     };
     spawner.enemySpriteColors.assign(std::begin(SV::BLOCK_PALETTE), std::end(SV::BLOCK_PALETTE));

@@ -8,6 +8,11 @@
 #include "game/scoring/ScoreManager.h"
 
 namespace {
+// The report's counters, entered at zero when the scene is built so that the first event of a kind
+// during play does not allocate its entry.
+constexpr std::string_view COUNTERS[] = {"runs",          "deaths",          "coinsCollected", "blocksReleased",
+                                         "coinsReleased", "pickupsReleased", "bulletsFired",   "shieldHitsAbsorbed"};
+
 // The score's widgets live on the gameplay panel of the canvas.
 void WireScore(Engine& engine) {
     GameObject* managerObject = engine.Find("ScoreManager", false);
@@ -29,5 +34,7 @@ void BuildScene0(Engine& engine) {
     BuildCanvas(engine);
     BuildSoundManager(engine);
     WireScore(engine);
+    for (std::string_view counter : COUNTERS)
+        CountEvent(counter, 0);
     engine.EndConstruction();
 }

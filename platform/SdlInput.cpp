@@ -101,10 +101,12 @@ bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
             SetPauseReason(FOCUS, false, engine);
             return true;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             SetPauseReason(MINIMIZED, true, engine);
             return true;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
             SetPauseReason(MINIMIZED, false, engine);
             return true;
         default:

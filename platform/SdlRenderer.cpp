@@ -73,15 +73,26 @@ void SdlRenderer::SetPlayArea(const PlayArea& value) { area = value; }
 
 void SdlRenderer::Render(const DrawList& list) {
     const Uint64 start = SDL_GetPerformanceCounter();
+    const SDL_Color clear = ToSdl(list.clearColor.WithAlpha(1));
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    int targetWidth = 0, targetHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &targetWidth, &targetHeight);
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
-    SDL_RenderSetViewport(renderer, &viewport);
-    const SDL_Color clear = ToSdl(list.clearColor.WithAlpha(1));
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(renderer, nullptr);
+    // Bars are black; when there are none, one clear paints the play area's colour.
+    if (area.width == targetWidth && area.height == targetHeight) {
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderSetViewport(renderer, &viewport);
+    } else {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderSetViewport(renderer, &viewport);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer, nullptr);
+    }
+    // Untextured geometry blends with the draw blend mode.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     for (const DrawItem& item : list.items) {
         if (item.kind == DrawItem::Kind::Text) {
@@ -95,6 +106,8 @@ void SdlRenderer::Render(const DrawList& list) {
         }
     }
     Flush();
+    // Software rendering happens here rather than at present, so the frame's cost is measured where it is spent.
+    SDL_RenderFlush(renderer);
     texts.EndFrame();
     lastRenderMicros =
         static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -232,7 +245,8 @@ bool SdlRenderer::ReadPixels(int x, int y, int width, int height, RgbPicture& ou
     if (right <= left || top <= bottom) return false;
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(renderer, &viewport);
-    const SDL_Rect rect{left, area.height - top, right - left, top - bottom};
+    // SDL takes the rectangle in target pixels and clips it to the viewport.
+    const SDL_Rect rect{area.x + left, area.y + area.height - top, right - left, top - bottom};
     out = RgbPicture(rect.w, rect.h);
     if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGB24, out.pixels.data(), rect.w * RgbPicture::CHANNELS) !=
         0) {

@@ -146,10 +146,10 @@ Picture AlertBadge() {
 
 Picture RecordBadge() {
     Picture picture = Pill(RECORD_BADGE_SIZE, RECORD_BADGE_SIZE.y * 0.5f, GOLD, GOLD_DEEP);
-    const float side = RECORD_BADGE_SIZE.y * 0.62f;
-    const float y = MARGIN + (RECORD_BADGE_SIZE.y - side) * 0.5f;
-    Art::IconStar(picture, {MARGIN + 10, y, side, side}, WHITE);
-    Art::IconStar(picture, {MARGIN + RECORD_BADGE_SIZE.x - 10 - side, y, side, side}, WHITE);
+    const float side = RECORD_BADGE_SIZE.y * 0.5f;
+    const float y = MARGIN + (RECORD_BADGE_SIZE.y - side) * 0.5f - 1;
+    Art::IconStar(picture, {MARGIN + 16, y, side, side}, WHITE);
+    Art::IconStar(picture, {MARGIN + RECORD_BADGE_SIZE.x - 16 - side, y, side, side}, WHITE);
     return picture;
 }
 
@@ -179,17 +179,21 @@ Picture Logo() {
 }
 
 Picture Loading() {
-    const int width = 180, height = 320;
+    const int width = 360, height = 640;
     Picture picture(width, height);
     Art::FillLinearGradient(picture, {0, 0, float(width), float(height)}, 0, BLUE, BLUE_DEEP, 90);
-    Art::FillRadialGradient(picture, {width * 0.5f, height * 0.45f}, 120, Color::FromHex(0xFFFFFF, 0.25f),
-                            Color::FromHex(0xFFFFFF, 0));
-    const Art::Rect box{width * 0.5f - 22, height * 0.45f - 22, 44, 44};
-    Art::FillRoundedRect(picture, box, 11, BOX_DARK);
-    Art::FillLinearGradient(picture, {box.x, box.y, box.width, box.height - 4}, 11, BOX_LIGHT, ORANGE, 90);
-    for (float eyeX : {box.x + 14, box.x + 30})
-        Art::FillCircle(picture, {eyeX, box.y + 20}, 4, FACE);
-    Art::StrokeArc(picture, {box.x + 22, box.y + 26}, 5, 2.5f, 25, 155, FACE);
+    const glm::vec2 centre{width * 0.5f, height * 0.46f};
+    Art::FillRadialGradient(picture, centre, 220, Color::FromHex(0xFFFFFF, 0.22f), Color::FromHex(0xFFFFFF, 0));
+    const float side = 88;
+    const Art::Rect box{centre.x - side / 2, centre.y - side / 2, side, side};
+    Art::DropShadow(picture, box, 22, 12, {0, 6}, SHADOW);
+    Art::FillRoundedRect(picture, box, 22, BOX_DARK);
+    Art::FillLinearGradient(picture, {box.x, box.y, side, side - 8}, 22, BOX_LIGHT, ORANGE, 90);
+    for (float eyeX : {box.x + 28, box.x + 60}) {
+        Art::FillCircle(picture, {eyeX, box.y + 40}, 7.5f, FACE);
+        Art::FillCircle(picture, {eyeX + 2.5f, box.y + 37}, 2.4f, WHITE);
+    }
+    Art::StrokeArc(picture, {box.x + 44, box.y + 52}, 10, 4.5f, 25, 155, FACE);
     return picture;
 }
 
@@ -277,6 +281,11 @@ void Generate(Pictures& pictures) {
     });
     AddOnce(pictures, HAND_ICON, [] { return Glyph(96, IconTouch, ORANGE_DEEP); });
     AddOnce(pictures, SPARK, Spark);
+    AddOnce(pictures, WHITE_PIXEL, [] {
+        Picture white(2, 2);
+        white.Fill(WHITE);
+        return white;
+    });
     AddOnce(pictures, LOADING, Loading);
     AddOnce(pictures, SOUND_ON, [] { return Glyph(SETTING_ICON, Art::IconSoundOn, INK); });
     AddOnce(pictures, SOUND_OFF, [] { return Glyph(SETTING_ICON, Art::IconSoundOff, INK_SOFT); });

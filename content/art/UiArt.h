@@ -71,6 +71,8 @@ constexpr std::string_view LEFT_ARROW = "ui.icon.left";
 constexpr std::string_view RIGHT_ARROW = "ui.icon.right";
 constexpr std::string_view HAND_ICON = "ui.icon.hand";
 constexpr std::string_view SPARK = "ui.spark";
+// Plain white, tinted by its image colour: backdrops and panel grounds.
+constexpr std::string_view WHITE_PIXEL = "ui.white";
 constexpr std::string_view LOADING = "ui.loading";
 // The sound manager looks these four up by name.
 constexpr std::string_view SOUND_ON = "soundOnSprite";

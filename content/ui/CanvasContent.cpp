@@ -73,8 +73,10 @@ Image& AddPicture(Engine& engine, GameObject& object, std::string_view picture, 
     return image;
 }
 
-Image& AddColour(GameObject& object, Color color) {
+// A flat colour, drawn as the white picture tinted, so its alpha blends like every picture's.
+Image& AddColour(Engine& engine, GameObject& object, Color color) {
     Image& image = object.AddComponent<Image>();
+    image.picture = PictureOf(engine, UiArt::WHITE_PIXEL);
     image.color = color;
     return image;
 }
@@ -332,7 +334,7 @@ void BuildSettings(Engine& engine, UIHome& home, Transform* panel) {
     Ref<UISettings> panelRef = settings;
 
     GameObject& backdrop = FullScreen(engine, "settingBG", &object.transform);
-    settings.settingBG = AddColour(backdrop, DIM);
+    settings.settingBG = AddColour(engine, backdrop, DIM);
 
     GameObject& page = Element(engine, "settingPage", &object.transform, {0, 0}, Padded(PAGE_CARD_SIZE));
     AddPicture(engine, page, UiArt::PAGE_CARD);
@@ -355,7 +357,7 @@ void BuildPowerUpPage(Engine& engine, UIHome& home, Transform* panel) {
     GameObject& page = FullScreen(engine, "powerUp", panel);
     auto& powers = page.AddComponent<UIPowerUp>();
     Ref<UIPowerUp> self = powers;
-    AddColour(FullScreen(engine, "background", &page.transform), TEAL_DEEP.WithAlpha(0.94f));
+    AddColour(engine, FullScreen(engine, "background", &page.transform), TEAL_DEEP);
     Heading(engine, &page.transform, PANEL_TITLE_POSITION, {440, 90}, "POWER-UPS", HEADING_FONT, WHITE,
             INK.WithAlpha(0.35f));
     PictureButton(engine, "Back", &page.transform, PANEL_BACK_POSITION, CORNER_BUTTON_SIZE.x, UiArt::BACK_BUTTON,
@@ -366,9 +368,8 @@ void BuildPowerUpPage(Engine& engine, UIHome& home, Transform* panel) {
     powers.currentCoins = Label(engine, "currentCoins", &balance.transform, {40, 0}, {260, 80}, "0", SCORE_FONT, INK);
     InfoCard(engine, &page.transform, INFO_FIRST_Y, UiArt::SHIELD_ICON, "SHIELD", "ABSORBS BLOCK HITS");
     InfoCard(engine, &page.transform, INFO_FIRST_Y - INFO_STEP, UiArt::HOURGLASS_ICON, "SLOW MOTION",
-             "SLOWS EVERY FALLING OBJECT");
-    InfoCard(engine, &page.transform, INFO_FIRST_Y - 2 * INFO_STEP, UiArt::BULLET_ICON, "BULLETS",
-             "SHOOTS THE BLOCKS ABOVE YOU");
+             "SLOWS EVERYTHING DOWN");
+    InfoCard(engine, &page.transform, INFO_FIRST_Y - 2 * INFO_STEP, UiArt::BULLET_ICON, "BULLETS", "SHOOTS THE BLOCKS");
     page.SetActive(false);
     home.powerUp = page;
     home.uiPowerUp = powers;
@@ -392,7 +393,7 @@ GameObject& BuildHome(Engine& engine) {
 
 GameObject& PanelHeader(Engine& engine, std::string name, std::string title, std::function<void()> onBack) {
     GameObject& panel = FullScreen(engine, std::move(name), nullptr);
-    AddColour(FullScreen(engine, "background", &panel.transform), BLUE_DEEP.WithAlpha(0.92f));
+    AddColour(engine, FullScreen(engine, "background", &panel.transform), BLUE_DEEP);
     Heading(engine, &panel.transform, PANEL_TITLE_POSITION, {440, 90}, std::move(title), HEADING_FONT, WHITE,
             INK.WithAlpha(0.35f));
     PictureButton(engine, "Back", &panel.transform, PANEL_BACK_POSITION, CORNER_BUTTON_SIZE.x, UiArt::BACK_BUTTON,
@@ -417,12 +418,11 @@ GameObject& BuildPurchase(Engine& engine) {
     anim.AddClip("triggerToNotEnoughCoin", ShakeClip);
     shop.notEnoughVCAnim = anim;
 
-    InfoCard(engine, &panel.transform, INFO_FIRST_Y, UiArt::COIN_ICON, "COLLECT IN RUNS",
-             "A COIN FALLS EVERY 25 BLOCKS");
+    InfoCard(engine, &panel.transform, INFO_FIRST_Y, UiArt::COIN_ICON, "COLLECT IN RUNS", "ONE COIN EVERY 25 BLOCKS");
     InfoCard(engine, &panel.transform, INFO_FIRST_Y - INFO_STEP, UiArt::POWER_UP_BUTTON, "SPEND ON POWER-UPS",
-             "SHIELD, SLOW MOTION AND BULLETS");
-    InfoCard(engine, &panel.transform, INFO_FIRST_Y - 2 * INFO_STEP, UiArt::VIDEO_ICON, "COIN PACKS",
-             "NOT AVAILABLE IN THIS VERSION");
+             "LEVEL UP YOUR POWERS");
+    InfoCard(engine, &panel.transform, INFO_FIRST_Y - 2 * INFO_STEP, UiArt::SHOP_BUTTON, "COIN PACKS",
+             "NOT IN THIS VERSION");
     return panel;
 }
 
@@ -469,8 +469,8 @@ GameObject& Hint(Engine& engine, std::string name, Transform* panel, Vector2 pla
     return hint;
 }
 
-GameObject& BuildTutorial(Engine& engine, Transform* canvas) {
-    GameObject& panel = FullScreen(engine, "tutorial", canvas);
+GameObject& BuildTutorial(Engine& engine, Transform* gamePlay) {
+    GameObject& panel = FullScreen(engine, "tutorial", gamePlay);
     auto& tutorial = panel.AddComponent<Tutorial>();
     tutorial.left = Hint(engine, "left", &panel.transform, LEFT_HINT_POSITION, UiArt::LEFT_ARROW, -100);
     tutorial.right = Hint(engine, "right", &panel.transform, RIGHT_HINT_POSITION, UiArt::RIGHT_ARROW, 100);
@@ -480,7 +480,7 @@ GameObject& BuildTutorial(Engine& engine, Transform* canvas) {
 
 GameObject& BuildPause(Engine& engine, Transform* canvas) {
     GameObject& panel = FullScreen(engine, "UIPause", canvas);
-    AddColour(panel, PAUSE_DIM);
+    AddColour(engine, panel, PAUSE_DIM);
     GameObject& card = Element(engine, "card", &panel.transform, {0, 0}, Padded(PAUSE_CARD_SIZE));
     AddPicture(engine, card, UiArt::PAGE_CARD, false);
     Label(engine, "title", &card.transform, PAUSE_TITLE_POSITION, {PAUSE_CARD_SIZE.x, 80}, "PAUSED", HEADING_FONT, INK);
@@ -504,7 +504,7 @@ void BuildPopUp(Engine& engine) {
     popUp.canvas = canvas;
     // A UI-named layer so the report lists the dialog among the open panels.
     GameObject& layer = FullScreen(engine, "UIPopUp", &canvas.transform);
-    popUp.panel = AddColour(FullScreen(engine, "panel", &layer.transform), DIM);
+    popUp.panel = AddColour(engine, FullScreen(engine, "panel", &layer.transform), DIM);
 
     GameObject& box = Element(engine, "popUpBox", &layer.transform, {0, 0}, Padded(DIALOG_CARD_SIZE));
     AddPicture(engine, box, UiArt::DIALOG_CARD, false);
@@ -580,8 +580,11 @@ void BuildCanvas(Engine& engine) {
                                                        "NO CHARACTER TO UNLOCK YET");
                                 }};
 
-    ui.UIGamePlay = BuildGamePlay(engine, &root.transform);
-    ui.tutorial = BuildTutorial(engine, &root.transform);
+    GameObject& gamePlay = BuildGamePlay(engine, &root.transform);
+    ui.UIGamePlay = gamePlay;
+    // The hints belong to the run: when the gameplay panel goes after a game over they go with it, and
+    // they start over when it comes back for the next run.
+    ui.tutorial = BuildTutorial(engine, &gamePlay.transform);
     GameObject& home = engine.Instantiate(ui.homeMenuTemplate, &root.transform);
     ui.currentActivePanel = home;
     ui.UIPause = BuildPause(engine, &root.transform);

@@ -31,7 +31,8 @@ constexpr Color SHADOW = Color::FromHex(0x10263D, 0.30f);
 // Backdrops behind the dialog, the settings page and the pause card; their alpha is set by code.
 constexpr Color DIM = Color::FromHex(0x0C1B2B, 0);
 constexpr Color PAUSE_DIM = Color::FromHex(0x0C1B2B, 0.55f);
-constexpr Color LOADING_COLOR = Color::FromHex(0x2F7BE5, 0);
+// The overlay is a picture; its colour only carries the faded alpha.
+constexpr Color LOADING_COLOR = Color::FromHex(0xFFFFFF, 0);
 
 // ---- Canvas sorting ---------------------------------------------------------------------------
 constexpr int MENU_CANVAS_ORDER = 0;
@@ -64,18 +65,18 @@ constexpr Vector2 CORNER_BUTTON_SIZE{104, 104};
 constexpr Vector2 ALERT_OFFSET{38, 38};
 constexpr Vector2 ALERT_SIZE{40, 40};
 // Score boxes, inner edges 20 from the centre line.
-constexpr Vector2 SCORE_POSITION{-150, 118};
-constexpr Vector2 BEST_SCORE_POSITION{150, 118};
+constexpr Vector2 SCORE_POSITION{-150, 146};
+constexpr Vector2 BEST_SCORE_POSITION{150, 146};
 constexpr Vector2 SCORE_CARD_SIZE{260, 150};
 constexpr float SCORE_LABEL_Y = 38;
 constexpr float SCORE_VALUE_Y = -18;
-constexpr Vector2 RECORD_BADGE_POSITION{206, 210};
-constexpr Vector2 RECORD_BADGE_SIZE{200, 64};
+constexpr Vector2 RECORD_BADGE_POSITION{196, 236};
+constexpr Vector2 RECORD_BADGE_SIZE{250, 60};
 constexpr float RECORD_BADGE_TILT = 10;
 // Under the score boxes, shown after a game over: the share card and, when a video is ready, the offer.
-constexpr Vector2 SHARE_POSITION{-140, -14};
+constexpr Vector2 SHARE_POSITION{-140, 8};
 constexpr Vector2 SHARE_PILL_SIZE{250, 80};
-constexpr Vector2 WATCH_VIDEO_POSITION{140, -14};
+constexpr Vector2 WATCH_VIDEO_POSITION{140, 8};
 constexpr Vector2 WATCH_VIDEO_PILL_SIZE{250, 80};
 // Play on the left of the centre line, power-up on the right.
 constexpr Vector2 PLAY_POSITION{-126, -196};
@@ -88,11 +89,11 @@ constexpr float BUTTON_CAPTION_DROP = 26;
 // The glow's alpha at rest; the slide-in fades it back to this.
 constexpr float HALO_ALPHA = 0.3f;
 // The two rows that the settings toggle swaps; 456 wide so that x = 600 clears the canvas.
-constexpr float ROW_Y = -540;
+constexpr float ROW_Y = -572;
 constexpr float ROW_BUTTON_SIZE = 96;
 constexpr float ROW_GAP = 24;
 constexpr float MORE_ROW_START_X = -600;
-constexpr Vector2 COIN_BURST_POSITION{140, -14};
+constexpr Vector2 COIN_BURST_POSITION{140, 8};
 
 // ---- Settings panel ---------------------------------------------------------------------------
 constexpr Vector2 PAGE_CARD_SIZE{560, 560};

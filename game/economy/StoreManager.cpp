@@ -20,6 +20,9 @@ void StoreManager::Awake() {
 }
 
 void StoreManager::Start() {
+    // The balance gets its entry now (an absent one reads 0 all the same), so the first coin of
+    // a fresh install is a plain update instead of a new entry in the middle of play.
+    if (!Prefs::HasKey(DEFAULT_VIRTUAL_CURENCY)) Prefs::SetInt(DEFAULT_VIRTUAL_CURENCY, 0);
     for (auto& product : nonConsumableProducts)
         if (product.virtualCurrencyID.empty()) product.virtualCurrencyID = DEFAULT_VIRTUAL_CURENCY;
 }

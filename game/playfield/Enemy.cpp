@@ -27,7 +27,9 @@ void Enemy::OnTriggerEnter2D(GameObject& other) {
     DestroyEnemy();
 }
 
-void Enemy::DestroyEnemy() { StartTask(Destroying()); }
+void Enemy::DestroyEnemy() {
+    StartTask(Destroying());
+}
 
 Task Enemy::Destroying() {
     Ref<Transform> picture = enemySprite ? &enemySprite->GetTransform() : nullptr;

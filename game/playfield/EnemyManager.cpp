@@ -9,8 +9,7 @@
 #include "game/scoring/ScoreManager.h"
 
 namespace {
-template <typename T>
-const T& RandomEntry(const std::vector<T>& table) {
+template <typename T> const T& RandomEntry(const std::vector<T>& table) {
     return table[static_cast<std::size_t>(Random::Range(0, static_cast<int>(table.size())))];
 }
 } // namespace

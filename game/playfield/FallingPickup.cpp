@@ -28,4 +28,6 @@ Task FallingPickup::Destroying() {
     GetGameObject().SetActive(false);
 }
 
-void FallingPickup::DestroyObject() { StartTask(Destroying()); }
+void FallingPickup::DestroyObject() {
+    StartTask(Destroying());
+}

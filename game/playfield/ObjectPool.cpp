@@ -27,5 +27,6 @@ GameObject& ObjectPool::Object(const Template& recipe, Transform* parent, List& 
 }
 
 void ObjectPool::PreloadObjects(int count, const Template& recipe, Transform* parent, List& list) {
-    for (int i = 0; i < count; ++i) Create(recipe, parent, list);
+    for (int i = 0; i < count; ++i)
+        Create(recipe, parent, list);
 }

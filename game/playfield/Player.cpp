@@ -1,5 +1,4 @@
 #include "game/playfield/Player.h"
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "game/audio/SoundManager.h"
@@ -73,7 +72,6 @@ void Player::AbsorbHit(const Color& blockColor) {
 }
 
 void Player::OnTriggerEnter2D(GameObject& other) {
-    fprintf(stderr, "DBG contact %s play=%d over=%d shield=%d\n", other.name.c_str(), GlobalData::isInGamePlay, GlobalData::isGameOver, Shield::isInShieldMode);
     if (!GlobalData::isInGamePlay || GlobalData::isGameOver) return;
 
     if (Enemy* block = other.GetComponent<Enemy>()) {

@@ -15,6 +15,8 @@ void BulletManager::Start() {
 }
 
 void BulletManager::Update() {
+    // When the first emitter has gone, the next live one takes over as Instance.
+    if (!Instance) Instance = this;
     const float dt = Time::deltaTime;
     deltaTime += dt;
     if (deltaTime > timeIntervalToSpawnEnemey) {
@@ -35,7 +37,8 @@ void BulletManager::Update() {
         GameObject* bullet = bulletList[static_cast<std::size_t>(i)].Get();
         if (!bullet) continue;
         Transform& transform = bullet->transform;
-        if (bullet->ActiveSelf()) transform.SetPosition(transform.Position() + transform.Rotation() * Vector3{0, rise, 0});
+        if (bullet->ActiveSelf())
+            transform.SetPosition(transform.Position() + transform.Rotation() * Vector3{0, rise, 0});
         if (transform.Position().y > top) bullet->SetActive(false);
     }
 }

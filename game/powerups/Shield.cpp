@@ -12,5 +12,6 @@ void Shield::OnEnable() {
     isInShieldMode = true;
     for (const Ref<Transform>& part : shields)
         if (part) part->SetLocalScale(PV::v_0_0_0);
-    for (const Ref<Transform>& part : shields) StartTask(Actions::ZoomTo(part, PV::v_1_1_1, POP_IN_TIME));
+    for (const Ref<Transform>& part : shields)
+        StartTask(Actions::ZoomTo(part, PV::v_1_1_1, POP_IN_TIME));
 }

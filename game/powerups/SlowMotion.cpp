@@ -1,3 +1,5 @@
 #include "game/powerups/SlowMotion.h"
 
-void SlowMotion::SlowDown() { isInSlowMotion = true; }
+void SlowMotion::SlowDown() {
+    isInSlowMotion = true;
+}

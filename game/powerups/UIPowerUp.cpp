@@ -13,13 +13,14 @@
 
 namespace {
 // The level value of a table, the last entry standing in for levels the table does not reach.
-template <typename T>
-T AtLevel(const std::vector<T>& table, int level, T fallback) {
+template <typename T> T AtLevel(const std::vector<T>& table, int level, T fallback) {
     if (table.empty()) return fallback;
     return table[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(table.size()) - 1))];
 }
 
-GameObject* PowerAlert() { return UIHome::Instance ? UIHome::Instance->powerAlert.Get() : nullptr; }
+GameObject* PowerAlert() {
+    return UIHome::Instance ? UIHome::Instance->powerAlert.Get() : nullptr;
+}
 } // namespace
 
 void UIPowerUp::Awake() {
@@ -59,7 +60,8 @@ void UIPowerUp::CheckCurrentPowers() {
         powers->currentSlowMotionPower = AtLevel(powers->slowMotionTimes, slowLevel, powers->currentSlowMotionPower);
 
     for (int level : {shieldLevel, slowLevel, bulletLevel}) {
-        const bool isAffordable = level + 1 < LEVEL_COUNT && balance >= powerUpValues[static_cast<std::size_t>(level + 1)];
+        const bool isAffordable =
+            level + 1 < LEVEL_COUNT && balance >= powerUpValues[static_cast<std::size_t>(level + 1)];
         if (isAffordable && alert) alert->SetActive(true);
     }
 }

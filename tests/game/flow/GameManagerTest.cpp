@@ -70,6 +70,24 @@ TEST_F(GameManagerTest, PlayWaitsForTheHomeMenuToHideAndPausingMeanwhileDoesNoth
     EXPECT_TRUE(UI::Instance->tutorial && UI::Instance->tutorial->ActiveSelf());
 }
 
+TEST_F(GameManagerTest, TappingPlayStartsARunAndTheMenuComesBackAfterItForTheNextOne) {
+    ASSERT_TRUE(game.Tap("playButton"));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    game.StopSpawning();
+    Die();
+    // The home menu slides back in a second after the game over; Play then starts the next run.
+    ASSERT_TRUE(game.StepUntil(
+        [] {
+            return UIHome::Instance && UIHome::Instance->playButton &&
+                   std::abs(UIHome::Instance->playButton->transform.LocalPosition().x) < 1e-3f;
+        },
+        180));
+    game.Step(30);
+    ASSERT_TRUE(game.Tap("playButton"));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    EXPECT_EQ(game.Counter("runs"), 2);
+}
+
 TEST_F(GameManagerTest, PauseAndResumeDriveTheTimeScaleAndThePausePanel) {
     ASSERT_TRUE(game.StartRun());
     game.StopSpawning();

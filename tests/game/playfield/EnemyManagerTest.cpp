@@ -71,18 +71,21 @@ TEST_F(EnemyManagerTest, PickupsAreGatedByTheLastPowerTheActivePowerAndAFreshRan
         float score;
         double pickupShare;
     };
+    // R is drawn from 5 to 24 at each test: 1 in 20 below 5.5, 10 in 20 below 14.5, 19 in 20 below 24.
     const Case cases[] = {
         {"a fresh process at a score of 5", 0, false, 5.0f, 0},
         {"the bar is at least 5", -10, false, 5.0f, 0},
-        {"a fresh bar from 5 to 24 each time: half of them below 14.5", -10, false, 14.5f, 0.5},
-        {"every bar is below 24.5", -10, false, 24.5f, 1},
+        {"only a bar of 5 lies below 5.5", -10, false, 5.5f, 0.05},
+        {"a fresh bar each time", -10, false, 14.5f, 0.5},
+        {"only a bar of 24 lies above 24", -10, false, 24.0f, 0.95},
+        {"every bar lies below 24.5", -10, false, 24.5f, 1},
         {"while a power is active", -10, true, 30.0f, 0},
         {"not more than 5 past the last power", 20, false, 24.9f, 0},
         {"just more than 5 past the last power", 20, false, 25.1f, 1},
     };
     ASSERT_TRUE(game.StartRun());
     KeepBoxAndScoreStill();
-    constexpr int RELEASES = 400;
+    constexpr int RELEASES = 2000;
     for (const Case& c : cases) {
         const long long pickupsBefore = game.Counter("pickupsReleased");
         const long long releasedBefore = Released();
@@ -94,7 +97,9 @@ TEST_F(EnemyManagerTest, PickupsAreGatedByTheLastPowerTheActivePowerAndAFreshRan
         }
         ASSERT_EQ(Released() - releasedBefore, RELEASES) << c.what;
         const double share = double(game.Counter("pickupsReleased") - pickupsBefore) / RELEASES;
-        EXPECT_NEAR(share, c.pickupShare, 0.08) << c.what;
+        // Five standard deviations: wide enough never to flake, narrow enough to tell 19 in 20 from all.
+        const double tolerance = 5 * std::sqrt(c.pickupShare * (1 - c.pickupShare) / RELEASES);
+        EXPECT_NEAR(share, c.pickupShare, tolerance) << c.what;
     }
     EnemyManager::lastPowerGot = 0;
     PowerUpManager::isInPower = false;
@@ -134,9 +139,9 @@ TEST_F(EnemyManagerTest, ACoinFollowsEvery25BlocksAndPickupsInBetweenDoNotCount)
     game.Step(1, RELEASE_EVERY_FRAME);
     EXPECT_EQ(game.Counter("coinsReleased"), 1);
     EXPECT_EQ(game.Counter("blocksReleased"), 25);
-    const bool coinInPlay = std::any_of(Spawner().enemyList.begin(), Spawner().enemyList.end(), [](const Ref<GameObject>& o) {
-        return o && o->ActiveSelf() && o->GetComponent<Coin>();
-    });
+    const bool coinInPlay =
+        std::any_of(Spawner().enemyList.begin(), Spawner().enemyList.end(),
+                    [](const Ref<GameObject>& o) { return o && o->ActiveSelf() && o->GetComponent<Coin>(); });
     EXPECT_TRUE(coinInPlay);
 
     game.Step(10, RELEASE_EVERY_FRAME);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/flow/PV.h"
 #include "game/playfield/Coin.h"
 #include "game/playfield/Enemy.h"
-#include "game/flow/PV.h"
 #include "tests/game/playfield/FallingFixture.h"
 
 namespace {

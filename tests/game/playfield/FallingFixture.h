@@ -47,8 +47,7 @@ protected:
     }
 
     // A pooled object of the template, activated at the position and held still there.
-    template <typename T>
-    T& Place(int templateIndex, Vector3 position) {
+    template <typename T> T& Place(int templateIndex, Vector3 position) {
         EnemyManager& spawner = Spawner();
         GameObject& object = ObjectPool::Object(spawner.templates[static_cast<std::size_t>(templateIndex)],
                                                 &spawner.GetTransform(), spawner.enemyList);
@@ -76,7 +75,8 @@ protected:
 
     // Marks these level items owned and has the power-up page apply the levels.
     void OwnLevels(std::initializer_list<const char*> items) {
-        for (const char* item : items) StoreManager::GiveProduct(item, 1);
+        for (const char* item : items)
+            StoreManager::GiveProduct(item, 1);
         UIPowerUp* page = nullptr;
         for (const auto& object : game.engine->Objects())
             if (object && (page = object->GetComponent<UIPowerUp>())) break;

@@ -34,7 +34,12 @@ protected:
 TEST_F(SlowMotionTest, Level0LastsJustOverFiveSecondsAndTheIntervalSwitchesAtOnce) {
     ASSERT_EQ(powers->currentSlowMotionPower, 5.0f);
     ASSERT_EQ(Spawner().timeIntervalToSpawnEnemey, PowerUpManager::NORMAL_SPAWN_INTERVAL);
-    Collect();
+    // Collected by the box, during the contacts that follow this frame's updates.
+    Place<SlowMotion>(TemplateIndex("SlowMotion"), BoxPosition());
+    game.Step(1, DT);
+    ASSERT_TRUE(SlowMotion::isInSlowMotion);
+    ASSERT_TRUE(PowerUpManager::isInPower);
+    ASSERT_EQ(powers->slowMotionTimer, 0.0f);
     game.Step(1, DT);
     EXPECT_EQ(Spawner().timeIntervalToSpawnEnemey, PowerUpManager::SLOW_SPAWN_INTERVAL);
 

@@ -22,9 +22,7 @@ protected:
         StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, coins);
     }
     static bool AlertShown() { return UIHome::Instance->powerAlert->ActiveSelf(); }
-    static std::vector<const char*> AllTopLevels() {
-        return {"BulletPower4", "ShieldPower4", "SlowMotionPower4"};
-    }
+    static std::vector<const char*> AllTopLevels() { return {"BulletPower4", "ShieldPower4", "SlowMotionPower4"}; }
 };
 } // namespace
 
@@ -39,13 +37,14 @@ TEST_F(UIPowerUpTest, EachPowerTakesTheValueOfItsLastOwnedLevel) {
         {{}, 100, 1, 5},
         {{"BulletPower0"}, 100, 1, 5},
         {{"BulletPower1", "ShieldPower1", "ShieldPower2"}, 120, 3, 5},
-        {{"BulletPower3"}, 160, 3, 5},  // owned out of order: the last owned counts
+        {{"BulletPower3"}, 160, 3, 5}, // owned out of order: the last owned counts
         {{"SlowMotionPower4"}, 160, 3, 10},
         {{"BulletPower4", "ShieldPower4"}, 200, 5, 10},
     };
     PowerUpManager& powers = *PowerUpManager::Instance;
     for (const Case& c : cases) {
-        for (const char* item : c.owned) StoreManager::GiveProduct(item, 1);
+        for (const char* item : c.owned)
+            StoreManager::GiveProduct(item, 1);
         OwnLevels({});
         EXPECT_EQ(powers.currentBulletLimit, c.bullets);
         EXPECT_EQ(powers.currentShieldTolaranceLimit, c.shieldHits);
@@ -62,7 +61,8 @@ TEST_F(UIPowerUpTest, TheMarkerShowsExactlyWhenSomeNextLevelIsAffordable) {
     OwnLevels({});
     EXPECT_TRUE(AlertShown());
 
-    for (const char* item : AllTopLevels()) StoreManager::GiveProduct(item, 1);
+    for (const char* item : AllTopLevels())
+        StoreManager::GiveProduct(item, 1);
     SetBalance(10000);
     OwnLevels({});
     EXPECT_FALSE(AlertShown()) << "nothing left to buy";

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"
+#include "game/playfield/EnemyManager.h"
 #include "game/playfield/Player.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
@@ -24,7 +25,7 @@ protected:
         ASSERT_TRUE(UIHome::Instance);
     }
     GameObject* Any(std::string_view name) const { return game.engine->Find(name, false); }
-    bool TutorialShown() const { return UI::Instance->tutorial && UI::Instance->tutorial->ActiveSelf(); }
+    bool TutorialShown() const { return UI::Instance->tutorial && UI::Instance->tutorial->ActiveInHierarchy(); }
     void Die() {
         ASSERT_TRUE(Player::Instance);
         Player::Instance->DestroyPlayer();
@@ -39,6 +40,11 @@ protected:
         }
         return hintsSeen;
     }
+    // No falling objects, so a run lasts as long as the test needs it.
+    void KeepFieldEmpty() {
+        ASSERT_TRUE(EnemyManager::Instance);
+        EnemyManager::Instance->SetEnabled(false);
+    }
     float X(std::string_view name) const { return Any(name)->transform.LocalPosition().x; }
 
     GameHarness game;
@@ -46,6 +52,7 @@ protected:
 } // namespace
 
 TEST_F(MenuFlowTest, ARunFromTheHomeMenuSlidesItOutThenShowsTheHintsForAboutFiveSeconds) {
+    KeepFieldEmpty();
     ASSERT_TRUE(game.Tap("playButton"));
     // Still sliding: the home screen is up and the run has not begun.
     EXPECT_TRUE(game.IsActive("UIHome"));
@@ -85,12 +92,12 @@ TEST_F(MenuFlowTest, GameOverBringsTheHomeBackAtOnceAndSlidesItsButtonsInASecond
     EXPECT_FLOAT_EQ(Any("logoParent")->transform.LocalPosition().y, 0);
     EXPECT_NEAR(Any("playButtonImage")->GetComponent<Image>()->color.a, 0.3f, 1e-4f);
     EXPECT_TRUE(game.IsActive("cropSharing"));
+    EXPECT_FALSE(TutorialShown()) << "hints cut short by the death go with the gameplay panel";
 }
 
 TEST_F(MenuFlowTest, PlayingAgainFromTheMenuAfterAGameOverShowsTheHintsAgain) {
     game.Tap("playButton");
     ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 40));
-    game.StepSeconds(6);
     Die();
     game.StepSeconds(1.6f);
     ASSERT_FALSE(TutorialShown());

@@ -1,0 +1,84 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <string_view>
+
+#include "app/Version.h"
+
+namespace {
+// The smallest window that still shows the play area.
+constexpr int MIN_WINDOW_SIDE = 16;
+constexpr float MAX_FRAME_TIME = 1.0f;
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const auto cross = text.find('x');
+    if (cross == std::string_view::npos) return false;
+    const std::string_view w = text.substr(0, cross), h = text.substr(cross + 1);
+    auto parse = [](std::string_view part, int& value) {
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return !part.empty() && error == std::errc() && end == part.data() + part.size();
+    };
+    return parse(w, width) && parse(h, height) && width >= MIN_WINDOW_SIDE && height >= MIN_WINDOW_SIDE;
+}
+} // namespace
+
+CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, ShellOptions& options,
+                                        std::string& message) {
+    CLI::App app{std::string(Version::NAME) + " " + Version::NUMBER + ": a portrait arcade game", "skelmo"};
+    app.get_formatter()->column_width(30);
+
+    std::string window;
+    std::string dataDir, script, screenshot, font;
+    long long frames = 0;
+    uint32_t seed = 0;
+    app.add_option("--window", window, "Window size in pixels, WxH (default 540x960)");
+    app.add_flag("--fullscreen", options.isFullscreen, "Start fullscreen (F11 toggles)");
+    app.add_flag("--headless", options.isHeadless, "No window, no audio device, fixed frame time");
+    auto* framesOption =
+        app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1LL, 1LL << 40))->type_name("N");
+    app.add_option("--dt", options.frameTime, "Headless frame time in seconds (default 1/60)")
+        ->check(CLI::Range(1e-6f, MAX_FRAME_TIME))
+        ->type_name("S");
+    auto* seedOption = app.add_option("--seed", seed, "Seed the shared random generator")->type_name("N");
+    app.add_option("--data-dir", dataDir, "Settings store and saved pictures (default: the per-user data folder)")
+        ->type_name("DIR");
+    app.add_option("--script", script, "Scripted input, one event a line (see the README)")->type_name("FILE");
+    app.add_option("--screenshot", screenshot, "Write the last frame as PNG")->type_name("FILE");
+    app.add_flag("--report", options.hasReport, "Print a JSON summary at exit");
+    app.add_flag("--autoplay", options.isAutoplay, "A bot plays through the same input path as a player");
+    app.add_flag("--demo", options.isDemo, "Show the shell's demo scene instead of the game");
+    app.add_option("--font", font, "TrueType file for all text (default: DejaVu Sans through fontconfig)")
+        ->type_name("PATH");
+    app.set_version_flag("--version", std::string(Version::NUMBER));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        message = app.help();
+        return Outcome::Help;
+    } catch (const CLI::CallForVersion&) {
+        message = std::string(Version::NAME) + " " + Version::NUMBER + "\n";
+        return Outcome::Help;
+    } catch (const CLI::ParseError& error) {
+        message = std::string(error.what()) + "\nRun with --help for the command line.";
+        return Outcome::Error;
+    }
+    if (!window.empty() && !ParseSize(window, options.windowWidth, options.windowHeight)) {
+        message = "--window: expected WxH in pixels, each at least " + std::to_string(MIN_WINDOW_SIDE) +
+                  " (such as 540x960), got '" + window + "'";
+        return Outcome::Error;
+    }
+    if (options.isHeadless && options.isFullscreen) {
+        message = "--fullscreen: has no meaning with --headless";
+        return Outcome::Error;
+    }
+    if (framesOption->count()) options.frames = frames;
+    if (seedOption->count()) options.seed = seed;
+    options.dataDir = dataDir;
+    options.script = script;
+    options.screenshot = screenshot;
+    options.font = font;
+    return Outcome::Run;
+}

@@ -1,0 +1,67 @@
+#include "app/Report.h"
+
+#include <sys/resource.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/GameState.h"
+#include "engine/Engine.h"
+#include "engine/SettingsStore.h"
+
+namespace {
+nlohmann::json Timing(const FrameStats::Summary& summary) {
+    return {{"median", summary.median}, {"p99", summary.p99}, {"max", summary.max}};
+}
+} // namespace
+
+std::string Report::Write(Engine& engine, const RunFigures& figures) {
+    nlohmann::json report;
+    report["frames"] = figures.frames;
+    report["seed"] = figures.seed;
+    const GameStateReport game = ReadGameState();
+    if (game.hasGame) {
+        report["flags"] = {
+            {"isInGamePlay", game.isInGamePlay}, {"isGameOver", game.isGameOver}, {"isInPause", game.isInPause}};
+        report["score"] = game.score;
+        report["best"] = game.best;
+        report["last"] = game.last;
+        report["coins"] = game.coins;
+        report["levels"] = {
+            {"bullet", game.bulletLevel}, {"shield", game.shieldLevel}, {"slowMotion", game.slowMotionLevel}};
+        report["panels"] = game.panels;
+    }
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const SettingsStore::Entry& entry : engine.Settings().Entries()) {
+        switch (entry.kind) {
+        case SettingsStore::Entry::Kind::Int:
+            prefs[entry.key] = entry.intValue;
+            break;
+        case SettingsStore::Entry::Kind::Float:
+            prefs[entry.key] = entry.floatValue;
+            break;
+        case SettingsStore::Entry::Kind::String:
+            prefs[entry.key] = entry.stringValue;
+            break;
+        }
+    }
+    report["prefs"] = prefs;
+    nlohmann::json counters = nlohmann::json::object();
+    for (const auto& [name, count] : engine.counters) counters[name] = count;
+    report["counters"] = counters;
+    nlohmann::json perf;
+    perf["updateMicros"] = Timing(figures.update);
+    perf["renderMicros"] = Timing(figures.render);
+    perf["allocationsPerFrameInPlay"] =
+        figures.allocationsPerFrameInPlay ? nlohmann::json(*figures.allocationsPerFrameInPlay) : nlohmann::json();
+    perf["peakRssKiB"] = figures.peakRssKiB;
+    perf["firstFrameMillis"] = figures.firstFrameMillis;
+    report["perf"] = perf;
+    return report.dump();
+}
+
+long long Report::PeakRssKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // Linux counts ru_maxrss in KiB.
+    return usage.ru_maxrss;
+}

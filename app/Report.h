@@ -1,0 +1,31 @@
+#pragma once
+// The --report summary: one JSON object printed at exit with the run's frames and seed, the game's flags, score,
+// coins and power levels, every key of the settings store, the active panels, the engine's counters and the
+// performance figures. Game fields appear only when a game is running (not in the demo).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/FrameStats.h"
+
+class Engine;
+
+struct RunFigures {
+    long long frames = 0;
+    uint32_t seed = 0;
+    FrameStats::Summary update;
+    FrameStats::Summary render;
+    // Mean operator-new calls per frame in play after each run's warm-up; none when no such frame was seen.
+    std::optional<double> allocationsPerFrameInPlay;
+    long long peakRssKiB = 0;
+    double firstFrameMillis = 0;
+};
+
+class Report {
+public:
+    // The summary of the engine's state and the run's figures, as one line of JSON.
+    static std::string Write(Engine& engine, const RunFigures& figures);
+    // The process's peak resident set so far, in KiB.
+    static long long PeakRssKiB();
+};

@@ -1,0 +1,155 @@
+#include "app/Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/UISystem.h"
+
+namespace {
+constexpr const char* USAGE = "expected 'FRAME press X Y', 'FRAME release', 'FRAME tap NAME', 'FRAME back', "
+                              "'FRAME app-pause', 'FRAME app-resume' or 'FRAME screenshot FILE'";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// Splits off the first word; the rest is trimmed.
+std::string_view TakeWord(std::string_view& text) {
+    text = Trim(text);
+    const auto end = text.find_first_of(" \t");
+    std::string_view word = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : Trim(text.substr(end));
+    return word;
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view word, Number& value) {
+    if (word.empty()) return false;
+    const char* end = word.data() + word.size();
+    auto [pointer, error] = std::from_chars(word.data(), end, value);
+    return error == std::errc() && pointer == end;
+}
+} // namespace
+
+bool Script::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "--script: cannot read " + file.string();
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+bool Script::Parse(std::string_view text, std::string_view name, std::string& error) {
+    source = name;
+    lines.clear();
+    next = 0;
+    int number = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view raw = text.substr(start, end - start);
+        start = end + 1;
+        number++;
+        std::string_view rest = Trim(raw.substr(0, raw.find('#')));
+        if (rest.empty()) continue;
+        auto fail = [&](std::string_view what) {
+            error = "script " + source + " line " + std::to_string(number) + ": " + std::string(what) + ", got '" +
+                    std::string(Trim(raw)) + "'";
+            return false;
+        };
+        Line line;
+        line.number = number;
+        if (!ParseNumber(TakeWord(rest), line.frame) || line.frame < 1)
+            return fail("expected a frame number (1 or more) first");
+        const std::string_view verb = TakeWord(rest);
+        if (verb == "press") {
+            line.kind = Kind::Press;
+            if (!ParseNumber(TakeWord(rest), line.point.x) || !ParseNumber(TakeWord(rest), line.point.y) ||
+                !rest.empty() || line.point.x < 0 || line.point.x > 1 || line.point.y < 0 || line.point.y > 1)
+                return fail("expected 'FRAME press X Y' with X and Y between 0 and 1");
+        } else if (verb == "tap" || verb == "screenshot") {
+            line.kind = verb == "tap" ? Kind::Tap : Kind::Screenshot;
+            line.argument = std::string(rest);
+            if (line.argument.empty())
+                return fail(verb == "tap" ? "expected 'FRAME tap NAME'" : "expected 'FRAME screenshot FILE'");
+        } else if (verb == "release" || verb == "back" || verb == "app-pause" || verb == "app-resume") {
+            line.kind = verb == "release" ? Kind::Release
+                        : verb == "back"  ? Kind::Back
+                        : verb == "app-pause" ? Kind::AppPause
+                                              : Kind::AppResume;
+            if (!rest.empty()) return fail("expected nothing after '" + std::string(verb) + "'");
+        } else {
+            return fail(USAGE);
+        }
+        lines.push_back(std::move(line));
+    }
+    // Events of one frame keep the file's order.
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.frame < b.frame; });
+    return true;
+}
+
+long long Script::LastFrame() const {
+    long long last = 0;
+    for (const Line& line : lines) last = std::max(last, line.frame + (line.kind == Kind::Tap ? 1 : 0));
+    return last;
+}
+
+bool Script::BeforeFrame(long long frame, Engine& engine, std::string& error) {
+    screenshots.clear();
+    for (std::size_t i = 0; i < releases.size();) {
+        if (releases[i].frame <= frame) {
+            Input::QueuePointerUp(releases[i].point);
+            releases.erase(releases.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    const Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    for (; next < lines.size() && lines[next].frame <= frame; ++next) {
+        const Line& line = lines[next];
+        switch (line.kind) {
+        case Kind::Press:
+            pointer = line.point * screen;
+            Input::QueuePointerDown(pointer);
+            break;
+        case Kind::Release:
+            Input::QueuePointerUp(pointer);
+            break;
+        case Kind::Tap: {
+            GameObject* target = engine.Find(line.argument, true);
+            if (!target || !UISystem::CanvasOf(*target)) {
+                error = "script " + source + " line " + std::to_string(line.number) + ": tap " + line.argument +
+                        ": no active interface object of that name at frame " + std::to_string(frame);
+                return false;
+            }
+            pointer = UISystem::ScreenCentreOf(*target);
+            Input::QueuePointerDown(pointer);
+            releases.push_back({frame + 1, pointer});
+            break;
+        }
+        case Kind::Back:
+            Input::QueueBack();
+            break;
+        case Kind::AppPause:
+            engine.QueueApplicationPause(true);
+            break;
+        case Kind::AppResume:
+            engine.QueueApplicationPause(false);
+            break;
+        case Kind::Screenshot:
+            screenshots.emplace_back(line.argument);
+            break;
+        }
+    }
+    return true;
+}

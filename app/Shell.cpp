@@ -1,0 +1,315 @@
+#include "app/Shell.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <exception>
+#include <thread>
+
+#include "app/AllocationCounter.h"
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "app/Report.h"
+#include "app/Version.h"
+#include "content/Game.h"
+#include "content/GameState.h"
+#include "engine/Debug.h"
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/RgbPicture.h"
+#include "engine/UISystem.h"
+#include "platform/OffscreenTarget.h"
+#include "platform/Png.h"
+#include "platform/SdlAudioDevice.h"
+#include "platform/SdlRenderer.h"
+#include "platform/SdlWindow.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Taken during static initialisation, just after the dynamic loader: the start of "exec to first frame".
+__attribute__((init_priority(101))) const Clock::time_point processStart = Clock::now();
+
+constexpr const char* LOG_FILE = "skelmo.log";
+constexpr const char* OLD_LOG_FILE = "skelmo.old.log";
+constexpr std::uintmax_t MAX_LOG_BYTES = 1 << 20;
+
+double MicrosSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+void ApplyPlayArea(const PlayArea& area) {
+    Screen::width = area.width;
+    Screen::height = area.height;
+}
+} // namespace
+
+int Shell::Main(int argc, const char* const* argv) {
+    ShellOptions options;
+    std::string message;
+    switch (CommandLine::Parse(argc, argv, options, message)) {
+    case CommandLine::Outcome::Help:
+        std::fputs(message.c_str(), stdout);
+        return 0;
+    case CommandLine::Outcome::Error:
+        std::fprintf(stderr, "skelmo: %s\n", message.c_str());
+        return USAGE_ERROR;
+    case CommandLine::Outcome::Run:
+        break;
+    }
+    Shell shell(std::move(options));
+    return shell.Run();
+}
+
+Shell::Shell(ShellOptions value) : options(std::move(value)) {}
+
+std::filesystem::path Shell::DefaultDataDir() {
+    if (char* path = SDL_GetPrefPath(Version::NAME, Version::NAME)) {
+        std::filesystem::path folder = path;
+        SDL_free(path);
+        return folder;
+    }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::filesystem::path(xdg) / "skelmo";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "skelmo";
+}
+
+int Shell::Run() {
+    std::string error;
+    if (!options.script.empty() && !script.Load(options.script, error)) {
+        std::fprintf(stderr, "skelmo: %s\n", error.c_str());
+        return USAGE_ERROR;
+    }
+    // Fonts are needed wherever a frame may be drawn; a missing one stops the program before anything opens.
+    const bool mayDraw = !options.isHeadless || !options.screenshot.empty() || !script.IsEmpty();
+    if (mayDraw) {
+        const bool isFound = options.font.empty() ? FontFiles::FindDejaVu(fonts, error)
+                                                  : FontFiles::FromFile(options.font, fonts, error);
+        if (!isFound) {
+            std::fprintf(stderr, "skelmo: %s\n", error.c_str());
+            return FAILURE;
+        }
+    }
+    seed = options.seed ? *options.seed : std::random_device{}();
+    Random::InitState(seed);
+    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    // On the desktop the log also goes to a file in the data folder, for reports from players.
+    if (!options.isHeadless) {
+        std::error_code ignored;
+        std::filesystem::create_directories(dataDir, ignored);
+        // One earlier log is kept beside the current one, so the file cannot grow without end.
+        const std::filesystem::path log = dataDir / LOG_FILE;
+        if (std::filesystem::file_size(log, ignored) > MAX_LOG_BYTES && !ignored)
+            std::filesystem::rename(log, dataDir / OLD_LOG_FILE, ignored);
+        Debug::SetLogFile(log);
+    }
+    try {
+        Engine engine(dataDir);
+        engine.openUrl = [](std::string_view url) {
+            if (SDL_OpenURL(std::string(url).c_str()) != 0)
+                Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
+        };
+        const int status = options.isHeadless ? RunHeadless(engine) : RunWindowed(engine);
+        return Finish(engine, status);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "skelmo: %s\n", failure.what());
+        return FAILURE;
+    }
+}
+
+void Shell::StartContent(Engine& engine) {
+    if (options.isDemo) DemoScene::Start(engine);
+    else Game::Start(engine);
+}
+
+bool Shell::BeforeFrame(Engine& engine, long long frame) {
+    std::string error;
+    if (!script.BeforeFrame(frame, engine, error)) {
+        std::fprintf(stderr, "skelmo: %s\n", error.c_str());
+        return false;
+    }
+    if (options.isAutoplay) autoplay.BeforeFrame(engine);
+    return true;
+}
+
+void Shell::AfterFrame(uint64_t allocationsInFrame, double updateMicros, double renderMicros, bool hasRendered) {
+    updateTimes.Add(updateMicros);
+    if (hasRendered) renderTimes.Add(renderMicros);
+    // Reading the game's state allocates; it runs after the frame's count was taken and only for the report.
+    if (!options.hasReport) return;
+    const bool isInPlay = ReadGameState().isInGamePlay;
+    if (isInPlay && !wasInPlay) playFrames = 0;
+    wasInPlay = isInPlay;
+    if (!isInPlay || ++playFrames <= WARM_UP_FRAMES) return;
+    countedFrames++;
+    countedAllocations += allocationsInFrame;
+}
+
+void Shell::MarkFirstFrame() {
+    if (hasPresented) return;
+    hasPresented = true;
+    firstFrameMillis = MicrosSince(processStart) / 1000.0;
+}
+
+bool Shell::WriteScreenshot(Renderer& renderer, const std::filesystem::path& file) {
+    RgbPicture picture;
+    std::error_code ignored;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    if (renderer.ReadPixels(0, 0, Screen::width, Screen::height, picture) && Png::WriteFile(file, picture)) return true;
+    Debug::Log("Screenshot: cannot write " + file.string());
+    hasScreenshotFailed = true;
+    return false;
+}
+
+void Shell::RenderNow(Engine& engine, SdlRenderer& renderer) {
+    DrawList list;
+    UISystem::BuildDrawList(engine, list);
+    renderer.Render(list);
+}
+
+int Shell::RunWindowed(Engine& engine) {
+    // Opening a window takes SDL and the display a while; the content is built meanwhile on a second thread, at
+    // the play area the window is expected to have (a different real size is applied before the first frame, as
+    // any resize is). Nothing else touches the engine until the thread is joined.
+    ApplyPlayArea(PlayArea::Fit(options.windowWidth, options.windowHeight));
+    std::exception_ptr contentFailure;
+    std::unique_ptr<SdlWindow> opened;
+    {
+        std::jthread content([this, &engine, &contentFailure] {
+            try {
+                StartContent(engine);
+            } catch (...) {
+                contentFailure = std::current_exception();
+            }
+        });
+        opened = std::make_unique<SdlWindow>(
+            SdlWindow::Options{Version::NAME, options.windowWidth, options.windowHeight, options.isFullscreen});
+    }
+    if (contentFailure) std::rethrow_exception(contentFailure);
+    SdlWindow& window = *opened;
+    SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), fonts);
+    PlayArea area = window.GetPlayArea();
+    renderer.SetPlayArea(area);
+    ApplyPlayArea(area);
+    Debug::Log("Window: drawing with " + window.DriverName() + (window.HasVsync() ? ", vsync" : ", no vsync"));
+    engine.SetRenderer(&renderer);
+    // The audio device opens after the first frame is shown; until then the engine advances the sources itself.
+    SdlAudioDevice audio(engine.GetMixer());
+
+    int status = 0;
+    bool hasFinalScreenshot = false;
+    Clock::time_point previousStart = Clock::now();
+    while (true) {
+        const Clock::time_point frameStart = Clock::now();
+        const uint64_t allocationsBefore = AllocationCounter::Count();
+        if (!window.PollEvents(engine)) break;
+        if (!(window.GetPlayArea() == area)) {
+            area = window.GetPlayArea();
+            renderer.SetPlayArea(area);
+            ApplyPlayArea(area);
+        }
+        const long long frame = ++frames;
+        if (!BeforeFrame(engine, frame)) {
+            status = USAGE_ERROR;
+            break;
+        }
+        const float realDelta = frame == 1 ? 1.0f / 60.0f
+                                           : std::chrono::duration<float>(frameStart - previousStart).count();
+        previousStart = frameStart;
+        const Clock::time_point stepStart = Clock::now();
+        engine.Step(realDelta);
+        const double stepMicros = MicrosSince(stepStart);
+        for (const auto& file : script.ScreenshotsThisFrame()) WriteScreenshot(renderer, file);
+        const bool isLast = options.frames && frame >= *options.frames;
+        if (isLast && !options.screenshot.empty()) hasFinalScreenshot = WriteScreenshot(renderer, options.screenshot);
+        window.Present();
+        if (!hasPresented) engine.SetAudioDeviceOpen(audio.Open());
+        MarkFirstFrame();
+        AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderer.LastRenderMicros(),
+                   renderer.LastRenderMicros(), true);
+        if (isLast || engine.quitRequested) break;
+        // Without vsync the frame rate is capped by sleeping off the rest of the frame.
+        if (!window.HasVsync() && engine.targetFrameRate > 0) {
+            const auto budget = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / engine.targetFrameRate));
+            std::this_thread::sleep_until(frameStart + budget);
+        }
+    }
+    if (status == 0 && !options.screenshot.empty() && !hasFinalScreenshot) {
+        RenderNow(engine, renderer);
+        WriteScreenshot(renderer, options.screenshot);
+    }
+    engine.SetRenderer(nullptr);
+    audio.Close();
+    engine.SetAudioDeviceOpen(false);
+    return status;
+}
+
+int Shell::RunHeadless(Engine& engine) {
+    const PlayArea area = PlayArea::Fit(options.windowWidth, options.windowHeight);
+    ApplyPlayArea(area);
+    engine.SetAudioDeviceOpen(false);
+    // The software target exists only when some frame is to be captured.
+    std::unique_ptr<OffscreenTarget> target;
+    std::unique_ptr<SdlRenderer> renderer;
+    if (!options.screenshot.empty() || !script.IsEmpty()) {
+        target = std::make_unique<OffscreenTarget>(area.width, area.height);
+        renderer = std::make_unique<SdlRenderer>(target->GetRenderer(), engine.GetPictures(), fonts);
+        renderer->SetPlayArea({0, 0, area.width, area.height});
+    }
+    StartContent(engine);
+
+    const long long last = options.frames ? *options.frames
+                           : script.IsEmpty() ? DEFAULT_HEADLESS_FRAMES
+                                              : std::max(script.LastFrame(), 1LL);
+    bool hasFinalScreenshot = false;
+    for (long long frame = 1; frame <= last; ++frame) {
+        const uint64_t allocationsBefore = AllocationCounter::Count();
+        frames = frame;
+        if (!BeforeFrame(engine, frame)) return USAGE_ERROR;
+        const bool isFinalShot = frame == last && !options.screenshot.empty();
+        const bool isDrawn = renderer && (getenv("DRAW_ALL") || isFinalShot || !script.ScreenshotsThisFrame().empty());
+        engine.SetRenderer(isDrawn ? renderer.get() : nullptr);
+        const Clock::time_point stepStart = Clock::now();
+        engine.Step(options.frameTime);
+        const double stepMicros = MicrosSince(stepStart);
+        engine.SetRenderer(nullptr);
+        if (isDrawn) {
+            for (const auto& file : script.ScreenshotsThisFrame()) WriteScreenshot(*renderer, file);
+            if (isFinalShot) hasFinalScreenshot = WriteScreenshot(*renderer, options.screenshot);
+        }
+        MarkFirstFrame();
+        const double renderMicros = isDrawn ? renderer->LastRenderMicros() : 0;
+        AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderMicros, renderMicros, isDrawn);
+        if (engine.quitRequested) break;
+    }
+    // The game quit before the last frame: the screenshot shows where it stopped.
+    if (!options.screenshot.empty() && !hasFinalScreenshot && !hasScreenshotFailed) {
+        RenderNow(engine, *renderer);
+        WriteScreenshot(*renderer, options.screenshot);
+    }
+    return 0;
+}
+
+int Shell::Finish(Engine& engine, int status) {
+    if (status == 0 && options.hasReport) {
+        RunFigures figures;
+        figures.frames = frames;
+        figures.seed = seed;
+        figures.update = updateTimes.Summarize();
+        figures.render = renderTimes.Summarize();
+        if (countedFrames > 0)
+            figures.allocationsPerFrameInPlay = static_cast<double>(countedAllocations) / static_cast<double>(countedFrames);
+        figures.peakRssKiB = Report::PeakRssKiB();
+        figures.firstFrameMillis = firstFrameMillis;
+        std::printf("%s\n", Report::Write(engine, figures).c_str());
+        std::fflush(stdout);
+    }
+    if (status == 0 && hasScreenshotFailed) status = FAILURE;
+    return status;
+}

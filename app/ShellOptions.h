@@ -1,0 +1,25 @@
+#pragma once
+// What the command line asked the shell to do.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+struct ShellOptions {
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool isFullscreen = false;
+    bool isHeadless = false;
+    // Frames to run; none: until the window closes or the game quits (headless: see Shell).
+    std::optional<long long> frames;
+    // The fixed frame time of headless runs, in seconds.
+    float frameTime = 1.0f / 60.0f;
+    std::optional<uint32_t> seed;
+    std::filesystem::path dataDir;
+    std::filesystem::path script;
+    std::filesystem::path screenshot;
+    std::filesystem::path font;
+    bool hasReport = false;
+    bool isAutoplay = false;
+    bool isDemo = false;
+};
