@@ -10,8 +10,17 @@
 namespace {
 // The report's counters, entered at zero when the scene is built so that the first event of a kind
 // during play does not allocate its entry.
-constexpr std::string_view COUNTERS[] = {"runs",          "deaths",          "coinsCollected", "blocksReleased",
-                                         "coinsReleased", "pickupsReleased", "bulletsFired",   "shieldHitsAbsorbed"};
+constexpr std::string_view COUNTERS[] = {"runs",
+                                         "deaths",
+                                         "coinsCollected",
+                                         "blocksReleased",
+                                         "coinsReleased",
+                                         "pickupsReleased",
+                                         "bulletsFired",
+                                         "shieldHitsAbsorbed",
+                                         "shieldPickupsReleased",
+                                         "slowMotionPickupsReleased",
+                                         "bulletPickupsReleased"};
 
 // The score's widgets live on the gameplay panel of the canvas.
 void WireScore(Engine& engine) {

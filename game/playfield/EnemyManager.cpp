@@ -12,6 +12,14 @@ namespace {
 template <typename T> const T& RandomEntry(const std::vector<T>& table) {
     return table[static_cast<std::size_t>(Random::Range(0, static_cast<int>(table.size())))];
 }
+
+// The report counts each kind of pickup by its template's name; the names are fixed by content.
+std::string_view PickupCounter(std::string_view templateName) {
+    if (templateName == "ShieldMode") return "shieldPickupsReleased";
+    if (templateName == "SlowMotion") return "slowMotionPickupsReleased";
+    if (templateName == "BulletMode") return "bulletPickupsReleased";
+    return "otherPickupsReleased";
+}
 } // namespace
 
 void EnemyManager::Awake() {
@@ -48,8 +56,10 @@ const Template& EnemyManager::ChooseTemplate() {
     if (!PowerUpManager::isInPower && score - lastPowerGot > powerChanceInterval &&
         score > static_cast<float>(Random::Range(POWER_SCORE_MIN, POWER_SCORE_MAX + 1))) {
         lastPowerGot = score;
+        const Template& pickup = templates[static_cast<std::size_t>(Random::Range(FIRST_PICKUP, last + 1))];
         CountEvent("pickupsReleased");
-        return templates[static_cast<std::size_t>(Random::Range(FIRST_PICKUP, last + 1))];
+        CountEvent(PickupCounter(pickup.name));
+        return pickup;
     }
     lastCoinCount += 1;
     if (lastCoinCount > BLOCKS_PER_COIN) {
