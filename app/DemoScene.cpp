@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/Art.h"
@@ -90,7 +91,8 @@ void Build(Engine& engine) {
     button.AddComponent<Button>().onClick = [labelRef, clicks] {
         ++*clicks;
         CountEvent("demoClicks");
-        if (Text* text = labelRef.Get()) text->text = "Tapped " + std::to_string(*clicks) + (*clicks == 1 ? " time" : " times");
+        if (Text* text = labelRef.Get())
+            text->text = "Tapped " + std::to_string(*clicks) + (*clicks == 1 ? " time" : " times");
     };
 
     GameObject& hint = Element(engine, "Hint", &canvas.transform, {0.5f, 0.08f}, {680, 60});

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-FrameStats::FrameStats(std::size_t expected) { samples.reserve(expected); }
+FrameStats::FrameStats(std::size_t expected) {
+    samples.reserve(expected);
+}
 
 FrameStats::Summary FrameStats::Summarize() const {
     Summary summary;

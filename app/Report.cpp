@@ -46,13 +46,17 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
     }
     report["prefs"] = prefs;
     nlohmann::json counters = nlohmann::json::object();
-    for (const auto& [name, count] : engine.counters) counters[name] = count;
+    for (const auto& [name, count] : engine.counters)
+        counters[name] = count;
     report["counters"] = counters;
     nlohmann::json perf;
     perf["updateMicros"] = Timing(figures.update);
     perf["renderMicros"] = Timing(figures.render);
     perf["allocationsPerFrameInPlay"] =
         figures.allocationsPerFrameInPlay ? nlohmann::json(*figures.allocationsPerFrameInPlay) : nlohmann::json();
+    perf["allocationsInPlay"] = figures.allocationsInPlay;
+    perf["framesInPlay"] = figures.framesInPlay;
+    perf["framesAllocatingInPlay"] = figures.framesAllocatingInPlay;
     perf["peakRssKiB"] = figures.peakRssKiB;
     perf["firstFrameMillis"] = figures.firstFrameMillis;
     report["perf"] = perf;

@@ -16,8 +16,12 @@ struct RunFigures {
     uint32_t seed = 0;
     FrameStats::Summary update;
     FrameStats::Summary render;
-    // Mean operator-new calls per frame in play after each run's warm-up; none when no such frame was seen.
+    // Median operator-new calls per frame in play after each run's warm-up; none when no such frame was seen.
     std::optional<double> allocationsPerFrameInPlay;
+    // All of them over those frames, how many frames there were, and how many allocated at all.
+    uint64_t allocationsInPlay = 0;
+    long long framesInPlay = 0;
+    long long framesAllocatingInPlay = 0;
     long long peakRssKiB = 0;
     double firstFrameMillis = 0;
 };

@@ -29,8 +29,7 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
-template <typename Number>
-bool ParseNumber(std::string_view word, Number& value) {
+template <typename Number> bool ParseNumber(std::string_view word, Number& value) {
     if (word.empty()) return false;
     const char* end = word.data() + word.size();
     auto [pointer, error] = std::from_chars(word.data(), end, value);
@@ -83,8 +82,8 @@ bool Script::Parse(std::string_view text, std::string_view name, std::string& er
             if (line.argument.empty())
                 return fail(verb == "tap" ? "expected 'FRAME tap NAME'" : "expected 'FRAME screenshot FILE'");
         } else if (verb == "release" || verb == "back" || verb == "app-pause" || verb == "app-resume") {
-            line.kind = verb == "release" ? Kind::Release
-                        : verb == "back"  ? Kind::Back
+            line.kind = verb == "release"     ? Kind::Release
+                        : verb == "back"      ? Kind::Back
                         : verb == "app-pause" ? Kind::AppPause
                                               : Kind::AppResume;
             if (!rest.empty()) return fail("expected nothing after '" + std::string(verb) + "'");
@@ -100,7 +99,8 @@ bool Script::Parse(std::string_view text, std::string_view name, std::string& er
 
 long long Script::LastFrame() const {
     long long last = 0;
-    for (const Line& line : lines) last = std::max(last, line.frame + (line.kind == Kind::Tap ? 1 : 0));
+    for (const Line& line : lines)
+        last = std::max(last, line.frame + (line.kind == Kind::Tap ? 1 : 0));
     return last;
 }
 

@@ -1,12 +1,13 @@
 #include "app/Shell.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <random>
 #include <stdexcept>
-#include <exception>
 #include <thread>
 
 #include "app/AllocationCounter.h"
@@ -65,7 +66,8 @@ int Shell::Main(int argc, const char* const* argv) {
     return shell.Run();
 }
 
-Shell::Shell(ShellOptions value) : options(std::move(value)) {}
+Shell::Shell(ShellOptions value) : options(std::move(value)) {
+}
 
 std::filesystem::path Shell::DefaultDataDir() {
     if (char* path = SDL_GetPrefPath(Version::NAME, Version::NAME)) {
@@ -123,8 +125,10 @@ int Shell::Run() {
 }
 
 void Shell::StartContent(Engine& engine) {
-    if (options.isDemo) DemoScene::Start(engine);
-    else Game::Start(engine);
+    if (options.isDemo)
+        DemoScene::Start(engine);
+    else
+        Game::Start(engine);
 }
 
 bool Shell::BeforeFrame(Engine& engine, long long frame) {
@@ -148,6 +152,7 @@ void Shell::AfterFrame(uint64_t allocationsInFrame, double updateMicros, double 
     if (!isInPlay || ++playFrames <= WARM_UP_FRAMES) return;
     countedFrames++;
     countedAllocations += allocationsInFrame;
+    frameAllocations.push_back(static_cast<uint32_t>(allocationsInFrame));
 }
 
 void Shell::MarkFirstFrame() {
@@ -196,6 +201,8 @@ int Shell::RunWindowed(Engine& engine) {
     PlayArea area = window.GetPlayArea();
     renderer.SetPlayArea(area);
     ApplyPlayArea(area);
+    if (!window.FallbackReason().empty())
+        Debug::Log("Window: no accelerated renderer (" + window.FallbackReason() + "); drawing in software");
     Debug::Log("Window: drawing with " + window.DriverName() + (window.HasVsync() ? ", vsync" : ", no vsync"));
     engine.SetRenderer(&renderer);
     // The audio device opens after the first frame is shown; until then the engine advances the sources itself.
@@ -218,18 +225,21 @@ int Shell::RunWindowed(Engine& engine) {
             status = USAGE_ERROR;
             break;
         }
-        const float realDelta = frame == 1 ? 1.0f / 60.0f
-                                           : std::chrono::duration<float>(frameStart - previousStart).count();
+        const float realDelta =
+            frame == 1 ? 1.0f / 60.0f : std::chrono::duration<float>(frameStart - previousStart).count();
         previousStart = frameStart;
         const Clock::time_point stepStart = Clock::now();
         engine.Step(realDelta);
         const double stepMicros = MicrosSince(stepStart);
-        for (const auto& file : script.ScreenshotsThisFrame()) WriteScreenshot(renderer, file);
+        for (const auto& file : script.ScreenshotsThisFrame())
+            WriteScreenshot(renderer, file);
         const bool isLast = options.frames && frame >= *options.frames;
         if (isLast && !options.screenshot.empty()) hasFinalScreenshot = WriteScreenshot(renderer, options.screenshot);
         window.Present();
-        if (!hasPresented) engine.SetAudioDeviceOpen(audio.Open());
-        MarkFirstFrame();
+        if (!hasPresented) {
+            MarkFirstFrame();
+            engine.SetAudioDeviceOpen(audio.Open());
+        }
         AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderer.LastRenderMicros(),
                    renderer.LastRenderMicros(), true);
         if (isLast || engine.quitRequested) break;
@@ -264,7 +274,7 @@ int Shell::RunHeadless(Engine& engine) {
     }
     StartContent(engine);
 
-    const long long last = options.frames ? *options.frames
+    const long long last = options.frames     ? *options.frames
                            : script.IsEmpty() ? DEFAULT_HEADLESS_FRAMES
                                               : std::max(script.LastFrame(), 1LL);
     bool hasFinalScreenshot = false;
@@ -273,14 +283,15 @@ int Shell::RunHeadless(Engine& engine) {
         frames = frame;
         if (!BeforeFrame(engine, frame)) return USAGE_ERROR;
         const bool isFinalShot = frame == last && !options.screenshot.empty();
-        const bool isDrawn = renderer && (getenv("DRAW_ALL") || isFinalShot || !script.ScreenshotsThisFrame().empty());
+        const bool isDrawn = renderer && (isFinalShot || !script.ScreenshotsThisFrame().empty());
         engine.SetRenderer(isDrawn ? renderer.get() : nullptr);
         const Clock::time_point stepStart = Clock::now();
         engine.Step(options.frameTime);
         const double stepMicros = MicrosSince(stepStart);
         engine.SetRenderer(nullptr);
         if (isDrawn) {
-            for (const auto& file : script.ScreenshotsThisFrame()) WriteScreenshot(*renderer, file);
+            for (const auto& file : script.ScreenshotsThisFrame())
+                WriteScreenshot(*renderer, file);
             if (isFinalShot) hasFinalScreenshot = WriteScreenshot(*renderer, options.screenshot);
         }
         MarkFirstFrame();
@@ -303,8 +314,17 @@ int Shell::Finish(Engine& engine, int status) {
         figures.seed = seed;
         figures.update = updateTimes.Summarize();
         figures.render = renderTimes.Summarize();
-        if (countedFrames > 0)
-            figures.allocationsPerFrameInPlay = static_cast<double>(countedAllocations) / static_cast<double>(countedFrames);
+        if (countedFrames > 0) {
+            // The typical frame: the median. Events that build objects (a bullet emitter, a pool's new
+            // high-water mark) allocate on their own frames; the total and their count show them.
+            auto middle = frameAllocations.begin() + static_cast<std::ptrdiff_t>(frameAllocations.size() / 2);
+            std::nth_element(frameAllocations.begin(), middle, frameAllocations.end());
+            figures.allocationsPerFrameInPlay = *middle;
+            figures.allocationsInPlay = countedAllocations;
+            figures.framesInPlay = countedFrames;
+            figures.framesAllocatingInPlay = std::count_if(frameAllocations.begin(), frameAllocations.end(),
+                                                           [](uint32_t count) { return count > 0; });
+        }
         figures.peakRssKiB = Report::PeakRssKiB();
         figures.firstFrameMillis = firstFrameMillis;
         std::printf("%s\n", Report::Write(engine, figures).c_str());

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/FrameStats.h"
@@ -69,4 +70,6 @@ private:
     long long playFrames = 0;
     long long countedFrames = 0;
     uint64_t countedAllocations = 0;
+    // Allocations of each counted frame in play, for the median.
+    std::vector<uint32_t> frameAllocations;
 };

@@ -38,8 +38,10 @@ struct Scene {
         for (int kind = 0; kind < 2; ++kind) {
             Picture picture(PICTURE_SIDE, PICTURE_SIDE);
             const float side = static_cast<float>(PICTURE_SIDE);
-            if (kind == 0) Art::FillRoundedRect(picture, {4, 4, side - 8, side - 8}, 20, Color::FromHex(0xF6AD55));
-            else Art::FillCircle(picture, {side / 2, side / 2}, side / 2 - 4, Color::FromHex(0x68D391));
+            if (kind == 0)
+                Art::FillRoundedRect(picture, {4, 4, side - 8, side - 8}, 20, Color::FromHex(0xF6AD55));
+            else
+                Art::FillCircle(picture, {side / 2, side / 2}, side / 2 - 4, Color::FromHex(0x68D391));
             pictures.Add("sprite" + std::to_string(kind), std::move(picture));
         }
         list.clearColor = Color::FromHex(0x2B6CB0);
@@ -69,9 +71,11 @@ struct Scene {
 
     void Turn(float frameDegrees) {
         for (int i = 0; i < SPRITES; ++i) {
-            const Vector2 centre{40.0f + static_cast<float>(i % 20) * 34.0f, 60.0f + static_cast<float>(i / 20) * 110.0f};
+            const Vector2 centre{40.0f + static_cast<float>(i % 20) * 34.0f,
+                                 60.0f + static_cast<float>(i / 20) * 110.0f};
             const float degrees = frameDegrees + static_cast<float>(i) * 7.0f;
-            const Vector2 x = Math::Rotate({SPRITE_SIDE / 2, 0}, degrees), y = Math::Rotate({0, SPRITE_SIDE / 2}, degrees);
+            const Vector2 x = Math::Rotate({SPRITE_SIDE / 2, 0}, degrees),
+                          y = Math::Rotate({0, SPRITE_SIDE / 2}, degrees);
             DrawItem& item = list.items[static_cast<std::size_t>(i)];
             item.corners[0] = centre - x - y;
             item.corners[1] = centre + x - y;
@@ -156,7 +160,8 @@ void SoftwareFrameThroughRawSdlCalls(benchmark::State& state) {
         SDL_RenderFlush(sdl);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.list.items.size()));
-    for (SDL_Texture* texture : sprites) SDL_DestroyTexture(texture);
+    for (SDL_Texture* texture : sprites)
+        SDL_DestroyTexture(texture);
 }
 BENCHMARK(SoftwareFrameThroughRawSdlCalls)->Unit(benchmark::kMicrosecond);
 } // namespace

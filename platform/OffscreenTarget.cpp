@@ -20,6 +20,10 @@ OffscreenTarget::~OffscreenTarget() {
     SDL_FreeSurface(surface);
 }
 
-int OffscreenTarget::Width() const { return surface->w; }
+int OffscreenTarget::Width() const {
+    return surface->w;
+}
 
-int OffscreenTarget::Height() const { return surface->h; }
+int OffscreenTarget::Height() const {
+    return surface->h;
+}

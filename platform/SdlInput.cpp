@@ -60,8 +60,10 @@ bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
         const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
         if (isDown == isMouseHeld) return true;
         isMouseHeld = isDown;
-        if (isDown) Input::QueuePointerDown(at);
-        else Input::QueuePointerUp(at);
+        if (isDown)
+            Input::QueuePointerDown(at);
+        else
+            Input::QueuePointerUp(at);
         return true;
     }
     case SDL_MOUSEMOTION:
@@ -135,10 +137,14 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, bool isDown) {
     }
     Key mapped;
     if (!KeyOf(code, mapped)) return;
-    if (isDown) Input::QueueKeyDown(mapped);
-    else Input::QueueKeyUp(mapped);
+    if (isDown)
+        Input::QueueKeyDown(mapped);
+    else
+        Input::QueueKeyUp(mapped);
     const int bit = (code == SDLK_LEFT || code == SDLK_RIGHT) ? 1 : 2;
-    int* held = mapped == Key::Left || mapped == Key::A ? &leftKeys : mapped == Key::Right || mapped == Key::D ? &rightKeys : nullptr;
+    int* held = mapped == Key::Left || mapped == Key::A    ? &leftKeys
+                : mapped == Key::Right || mapped == Key::D ? &rightKeys
+                                                           : nullptr;
     if (!held) return;
     if (isDown) {
         *held |= bit;
@@ -150,9 +156,12 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, bool isDown) {
 
 void SdlInput::EndEvents() {
     int wanted = NONE;
-    if (leftKeys && rightKeys) wanted = lastPressedSide;
-    else if (leftKeys) wanted = LEFT;
-    else if (rightKeys) wanted = RIGHT;
+    if (leftKeys && rightKeys)
+        wanted = lastPressedSide;
+    else if (leftKeys)
+        wanted = LEFT;
+    else if (rightKeys)
+        wanted = RIGHT;
     if (wanted == keyFingerSide) return;
     if (keyFingerSide != NONE) {
         Input::QueuePointerUp(KeyFingerPoint(keyFingerSide));

@@ -18,9 +18,13 @@ constexpr int ROUNDED_STRIP = 2;
 constexpr float MIN_RADIUS = 0.5f;
 constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(const Color& c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const void* rgba) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -50,7 +54,9 @@ std::vector<Uint8> RoundedPixels(int radius) {
     return pixels;
 }
 
-Vector2 Normalized(const Vector2& v, float length) { return length > 0 ? v / length : Vector2(0, 0); }
+Vector2 Normalized(const Vector2& v, float length) {
+    return length > 0 ? v / length : Vector2(0, 0);
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts)
@@ -69,7 +75,9 @@ SdlRenderer::~SdlRenderer() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-void SdlRenderer::SetPlayArea(const PlayArea& value) { area = value; }
+void SdlRenderer::SetPlayArea(const PlayArea& value) {
+    area = value;
+}
 
 void SdlRenderer::Render(const DrawList& list) {
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -98,7 +106,8 @@ void SdlRenderer::Render(const DrawList& list) {
         if (item.kind == DrawItem::Kind::Text) {
             AddText(item);
         } else if (item.picture != Pictures::NONE) {
-            if (SDL_Texture* texture = PictureTextureOf(item.picture)) AddQuad(texture, item.corners, ToSdl(item.color));
+            if (SDL_Texture* texture = PictureTextureOf(item.picture))
+                AddQuad(texture, item.corners, ToSdl(item.color));
         } else if (item.cornerRadius >= MIN_RADIUS) {
             AddRoundedRect(item.corners, item.cornerRadius, ToSdl(item.color));
         } else {
@@ -109,13 +118,14 @@ void SdlRenderer::Render(const DrawList& list) {
     // Software rendering happens here rather than at present, so the frame's cost is measured where it is spent.
     SDL_RenderFlush(renderer);
     texts.EndFrame();
-    lastRenderMicros =
-        static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastRenderMicros = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e6 /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 SDL_Texture* SdlRenderer::PictureTextureOf(int id) {
     if (id < 0 || id >= pictures.Count()) return nullptr;
-    if (static_cast<std::size_t>(id) >= pictureTextures.size()) pictureTextures.resize(static_cast<std::size_t>(id) + 1);
+    if (static_cast<std::size_t>(id) >= pictureTextures.size())
+        pictureTextures.resize(static_cast<std::size_t>(id) + 1);
     PictureTexture& entry = pictureTextures[static_cast<std::size_t>(id)];
     if (entry.version == pictures.Version(id)) return entry.texture;
     const Picture& picture = pictures.Get(id);
@@ -179,8 +189,10 @@ void SdlRenderer::AddQuad(SDL_Texture* texture, const Vector2 corners[4], SDL_Co
     // Corners run bottom-left, bottom-right, top-right, top-left; picture rows run from the top.
     static constexpr SDL_FPoint UV[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const int base = static_cast<int>(vertices.size());
-    for (int i = 0; i < 4; ++i) vertices.push_back({ToTarget(corners[i]), color, UV[i]});
-    for (int index : QUAD_INDICES) indices.push_back(base + index);
+    for (int i = 0; i < 4; ++i)
+        vertices.push_back({ToTarget(corners[i]), color, UV[i]});
+    for (int index : QUAD_INDICES)
+        indices.push_back(base + index);
 }
 
 void SdlRenderer::AddRoundedRect(const Vector2 corners[4], float radius, SDL_Color color) {
@@ -210,7 +222,8 @@ void SdlRenderer::AddRoundedRect(const Vector2 corners[4], float radius, SDL_Col
         for (int i = 0; i < 3; ++i) {
             const int corner = base + j * 4 + i;
             const int cell[4] = {corner, corner + 1, corner + 5, corner + 4};
-            for (int index : QUAD_INDICES) indices.push_back(cell[index]);
+            for (int index : QUAD_INDICES)
+                indices.push_back(cell[index]);
         }
     }
 }
@@ -248,8 +261,8 @@ bool SdlRenderer::ReadPixels(int x, int y, int width, int height, RgbPicture& ou
     // SDL takes the rectangle in target pixels and clips it to the viewport.
     const SDL_Rect rect{area.x + left, area.y + area.height - top, right - left, top - bottom};
     out = RgbPicture(rect.w, rect.h);
-    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGB24, out.pixels.data(), rect.w * RgbPicture::CHANNELS) !=
-        0) {
+    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGB24, out.pixels.data(),
+                             rect.w * RgbPicture::CHANNELS) != 0) {
         Debug::Log(std::string("Renderer: cannot read the screen back (") + SDL_GetError() + ")");
         return false;
     }

@@ -35,7 +35,8 @@ int WrappedAlign(TextAlign align) {
 } // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const FontFiles& files) : renderer(renderer) {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("Font: SDL_ttf could not start (") + TTF_GetError() + ")");
+    if (TTF_Init() != 0)
+        throw std::runtime_error(std::string("Font: SDL_ttf could not start (") + TTF_GetError() + ")");
     try {
         regular = OpenFont(files.regular);
         bold = OpenFont(files.bold);
@@ -60,9 +61,10 @@ SdlTextCache::Glyphs SdlTextCache::Get(const Text& text, int pixelSize, int wrap
     const uint64_t key = (static_cast<uint64_t>(text.HandleIndex()) << 32) | text.HandleGeneration();
     Entry& entry = entries[key];
     entry.lastFrame = frame;
-    const bool isCurrent = entry.handleIndex == text.HandleIndex() && entry.handleGeneration == text.HandleGeneration() &&
-                           entry.pixelSize == pixelSize && entry.wrapWidth == wrapWidth && entry.bold == text.bold &&
-                           entry.align == text.align && entry.text == text.text;
+    const bool isCurrent = entry.handleIndex == text.HandleIndex() &&
+                           entry.handleGeneration == text.HandleGeneration() && entry.pixelSize == pixelSize &&
+                           entry.wrapWidth == wrapWidth && entry.bold == text.bold && entry.align == text.align &&
+                           entry.text == text.text;
     if (!isCurrent && !Build(entry, text, pixelSize, wrapWidth)) return {};
     return {entry.texture, entry.width, entry.height};
 }

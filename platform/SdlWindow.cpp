@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/Debug.h"
 #include "engine/Engine.h"
 
 SdlWindow::SdlWindow(const Options& options) {
@@ -20,7 +19,7 @@ SdlWindow::SdlWindow(const Options& options) {
     }
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
-        Debug::Log(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        fallbackReason = SDL_GetError();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -30,8 +29,9 @@ SdlWindow::SdlWindow(const Options& options) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // SDL's software renderer may report vsync, but its present copies to the window without waiting.
+    hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !isSoftware;
     UpdateGeometry();
 }
 
@@ -66,8 +66,7 @@ bool SdlWindow::PollEvents(Engine& engine) {
     bool isOpen = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+        if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             isOpen = false;
             continue;
         }

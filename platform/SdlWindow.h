@@ -41,6 +41,9 @@ public:
     bool IsSoftware() const { return isSoftware; }
     // The name of SDL's render driver in use ("opengl", "software", ...).
     std::string DriverName() const;
+    // Why no accelerated renderer could be made, when the window fell back to software; empty otherwise. Kept
+    // rather than logged, so the window can open while another thread logs.
+    const std::string& FallbackReason() const { return fallbackReason; }
 
 private:
     void UpdateGeometry();
@@ -51,4 +54,5 @@ private:
     PlayArea area;
     bool hasVsync = false;
     bool isSoftware = false;
+    std::string fallbackReason;
 };

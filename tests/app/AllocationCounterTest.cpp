@@ -25,6 +25,7 @@ TEST(AllocationCounterTest, EveryFormOfNewIsCounted) {
     std::vector<int> reserved;
     reserved.reserve(16);
     const uint64_t warm = AllocationCounter::Count();
-    for (int i = 0; i < 16; ++i) reserved.push_back(i);
+    for (int i = 0; i < 16; ++i)
+        reserved.push_back(i);
     EXPECT_EQ(AllocationCounter::Count(), warm);
 }

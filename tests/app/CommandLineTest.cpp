@@ -11,7 +11,8 @@ namespace {
 CommandLine::Outcome Parse(std::vector<std::string> arguments, ShellOptions& options, std::string& message) {
     arguments.insert(arguments.begin(), "skelmo");
     std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
     return CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, message);
 }
 } // namespace
@@ -19,9 +20,9 @@ CommandLine::Outcome Parse(std::vector<std::string> arguments, ShellOptions& opt
 TEST(CommandLineTest, EveryOptionLandsInItsField) {
     ShellOptions options;
     std::string message;
-    ASSERT_EQ(Parse({"--headless", "--window", "720x1280", "--frames", "300", "--dt", "0.02", "--seed", "42",
-                     "--data-dir", "/tmp/d", "--script", "s.txt", "--screenshot", "o.png", "--report", "--autoplay",
-                     "--demo", "--font", "f.ttf"},
+    ASSERT_EQ(Parse({"--headless", "--window", "720x1280",   "--frames", "300",      "--dt",  "0.02",
+                     "--seed",     "42",       "--data-dir", "/tmp/d",   "--script", "s.txt", "--screenshot",
+                     "o.png",      "--report", "--autoplay", "--demo",   "--font",   "f.ttf"},
                     options, message),
               CommandLine::Outcome::Run)
         << message;
@@ -50,9 +51,15 @@ TEST(CommandLineTest, DefaultsAreAPortraitWindowAtSixtyFramesASecond) {
 
 TEST(CommandLineTest, ABadArgumentIsNamed) {
     const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
-        {{"--window", "10x10"}, "--window"}, {{"--window", "axb"}, "--window"}, {{"--frames", "-5"}, "--frames"},
-        {{"--dt", "0"}, "--dt"},             {{"--dt", "5"}, "--dt"},            {{"--seed", "-1"}, "--seed"},
-        {{"--what"}, "--what"},              {{"--frames"}, "--frames"},          {{"--headless", "--fullscreen"}, "--fullscreen"},
+        {{"--window", "10x10"}, "--window"},
+        {{"--window", "axb"}, "--window"},
+        {{"--frames", "-5"}, "--frames"},
+        {{"--dt", "0"}, "--dt"},
+        {{"--dt", "5"}, "--dt"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--what"}, "--what"},
+        {{"--frames"}, "--frames"},
+        {{"--headless", "--fullscreen"}, "--fullscreen"},
     };
     for (const auto& [arguments, named] : cases) {
         ShellOptions options;

@@ -47,14 +47,16 @@ bool ReadPngSize(const std::string& file, int& width, int& height) {
 
 TEST_F(ShellTest, AHeadlessScreenshotIsAPngOfThePlayAreaSize) {
     struct Case {
-        std::vector<std::string> window;
+        std::vector<std::string> more;
         int width, height;
     };
-    const Case cases[] = {{{}, 540, 960}, {{"--window", "360x640"}, 360, 640}, {{"--window", "1000x960"}, 540, 960}};
+    // The game at the default size; the quicker demo at other window shapes.
+    const Case cases[] = {
+        {{}, 540, 960}, {{"--demo", "--window", "360x640"}, 360, 640}, {{"--demo", "--window", "1000x960"}, 540, 960}};
     for (const Case& c : cases) {
         const std::string shot = InDir("out.png");
         std::vector<std::string> arguments = Headless({"--frames", "10", "--screenshot", shot});
-        arguments.insert(arguments.end(), c.window.begin(), c.window.end());
+        arguments.insert(arguments.end(), c.more.begin(), c.more.end());
         const ProcessResult run = RunSkelmo(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         int width = 0, height = 0;
@@ -97,7 +99,8 @@ TEST_F(ShellTest, TheGameReportsItsStateAndStore) {
     for (const char* field : {"flags", "score", "best", "last", "coins", "levels", "prefs", "panels", "counters"})
         EXPECT_TRUE(report.contains(field)) << field;
     EXPECT_TRUE(report["prefs"].is_object());
-    for (const char* flag : {"isInGamePlay", "isGameOver", "isInPause"}) EXPECT_TRUE(report["flags"].contains(flag));
+    for (const char* flag : {"isInGamePlay", "isGameOver", "isInPause"})
+        EXPECT_TRUE(report["flags"].contains(flag));
 }
 
 TEST_F(ShellTest, TheBackKeyQuitsTheDemoBeforeItsLastFrame) {
@@ -113,14 +116,10 @@ TEST_F(ShellTest, BadArgumentsExitWithStatusTwoAndNameTheArgument) {
         const char* named;
     };
     const Case cases[] = {
-        {{"--window", "big"}, "--window"},
-        {{"--window", "540x"}, "--window"},
-        {{"--frames", "0"}, "--frames"},
-        {{"--frames", "ten"}, "--frames"},
-        {{"--dt", "-1"}, "--dt"},
-        {{"--seed", "x"}, "--seed"},
-        {{"--bogus"}, "--bogus"},
-        {{"--script", "/no/such/file"}, "--script"},
+        {{"--window", "big"}, "--window"}, {{"--window", "540x"}, "--window"},
+        {{"--frames", "0"}, "--frames"},   {{"--frames", "ten"}, "--frames"},
+        {{"--dt", "-1"}, "--dt"},          {{"--seed", "x"}, "--seed"},
+        {{"--bogus"}, "--bogus"},          {{"--script", "/no/such/file"}, "--script"},
     };
     for (const Case& c : cases) {
         const ProcessResult run = RunSkelmo(Headless(c.arguments));

@@ -104,9 +104,9 @@ TEST_F(SdlRendererTest, AKnownFrameReadsBackWithItsColoursWhereTheListPutThem) {
     ASSERT_TRUE(renderer->ReadPixels(40, 70, 10, 20, part));
     ASSERT_EQ(part.width, 10);
     ASSERT_EQ(part.height, 20);
-    EXPECT_EQ(At(part, 0, 0), (Rgb{255, 0, 0}));   // (40, 70)
-    EXPECT_EQ(At(part, 9, 19), (Rgb{0, 255, 0}));  // (49, 89)
-    EXPECT_EQ(At(part, 9, 0), (Rgb{0, 0, 255}));   // (49, 70)
+    EXPECT_EQ(At(part, 0, 0), (Rgb{255, 0, 0}));  // (40, 70)
+    EXPECT_EQ(At(part, 9, 19), (Rgb{0, 255, 0})); // (49, 89)
+    EXPECT_EQ(At(part, 9, 0), (Rgb{0, 0, 255}));  // (49, 70)
     EXPECT_FALSE(renderer->ReadPixels(WIDTH, 0, 10, 10, part));
 }
 
@@ -161,7 +161,8 @@ TEST_F(SdlRendererTest, ARoundedRectangleCutsItsCornersOnly) {
     item.cornerRadius = 30;
     list.items = {item};
     const RgbPicture frame = Draw();
-    for (auto [x, y] : {std::pair{1, 1}, {88, 1}, {88, 158}, {1, 158}}) EXPECT_EQ(At(frame, x, y), (Rgb{0, 0, 255}));
+    for (auto [x, y] : {std::pair{1, 1}, {88, 1}, {88, 158}, {1, 158}})
+        EXPECT_EQ(At(frame, x, y), (Rgb{0, 0, 255}));
     for (auto [x, y] : {std::pair{45, 80}, {1, 80}, {88, 80}, {45, 1}, {45, 158}, {12, 12}})
         EXPECT_EQ(At(frame, x, y), (Rgb{255, 0, 0})) << x << ", " << y;
 }
@@ -215,7 +216,8 @@ TEST_F(SdlRendererTest, TextIsDrawnAlignedInItsRectangleAndRebuiltOnlyWhenItChan
     EXPECT_EQ(renderer->Texts().BuildCount(), builds);
     int brightest = 0;
     for (int x = 0; x < faded.width; ++x)
-        for (int y = 0; y < faded.height; ++y) brightest = std::max<int>(brightest, faded.At(x, y)[0]);
+        for (int y = 0; y < faded.height; ++y)
+            brightest = std::max<int>(brightest, faded.At(x, y)[0]);
     EXPECT_NEAR(brightest, 128, 2);
     EXPECT_EQ(InkColumns(faded).first, -1);
 
@@ -226,4 +228,16 @@ TEST_F(SdlRendererTest, TextIsDrawnAlignedInItsRectangleAndRebuiltOnlyWhenItChan
     list.items[0].scale = 1.5f;
     Draw();
     EXPECT_EQ(renderer->Texts().BuildCount(), builds + 2);
+}
+
+TEST_F(SdlRendererTest, ALineLongerThanItsRectangleWrapsInsideIt) {
+    Text text;
+    text.fontSize = 20;
+    text.text = "Short";
+    const SdlTextCache::Glyphs line = renderer->Texts().Get(text, 20, 90);
+    text.text = "A much longer line of words that cannot fit";
+    const SdlTextCache::Glyphs wrapped = renderer->Texts().Get(text, 20, 90);
+    ASSERT_TRUE(line.texture && wrapped.texture);
+    EXPECT_LE(wrapped.width, 90);
+    EXPECT_GE(wrapped.height, 3 * line.height);
 }
