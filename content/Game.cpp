@@ -2,14 +2,30 @@
 
 #include "content/PlayfieldContent.h"
 #include "content/Scene0.h"
+#include "content/SceneValues.h"
+#include "content/art/FallingArt.h"
+#include "content/art/PlayfieldArt.h"
 #include "content/art/UiArt.h"
 #include "engine/Engine.h"
 
 namespace Game {
+namespace {
+// The art is drawn once per process and shared by every engine (tests make many).
+const Pictures& GeneratedArt() {
+    static const Pictures art = [] {
+        Pictures pictures;
+        PlayfieldArt::Generate(pictures, SceneValues::PLATFORM_WIDTH, SceneValues::PLATFORM_THICKNESS);
+        FallingArt::Generate(pictures);
+        UiArt::Generate(pictures);
+        return pictures;
+    }();
+    return art;
+}
+} // namespace
+
 void Register(Engine& engine) {
-    // Pictures belong to the engine: each engine draws them once, whatever the number of loads.
+    engine.GetPictures().AddAll(GeneratedArt());
     PlayfieldContent::Register(engine);
-    UiArt::Generate(engine.GetPictures());
     engine.RegisterScene(0, BuildScene0);
 }
 

@@ -18,3 +18,17 @@ int Pictures::Find(std::string_view name) const {
     auto found = byName.find(std::string(name));
     return found == byName.end() ? NONE : found->second;
 }
+
+void Pictures::AddAll(const Pictures& other) {
+    for (const Entry& entry : other.entries) {
+        auto found = byName.find(entry.name);
+        if (found != byName.end()) {
+            Entry& mine = entries[static_cast<std::size_t>(found->second)];
+            mine.picture = entry.picture;
+            mine.version++;
+            continue;
+        }
+        byName.emplace(entry.name, static_cast<int>(entries.size()));
+        entries.push_back({entry.name, entry.picture, 0});
+    }
+}

@@ -16,6 +16,8 @@ public:
 
     // Adds (or replaces, keeping the id) the picture of this name; returns its id.
     int Add(std::string name, Picture picture);
+    // Adds every picture of another set under its name, sharing the pixels (no copy).
+    void AddAll(const Pictures& other);
     // The id of a named picture, or NONE.
     int Find(std::string_view name) const;
     const Picture& Get(int id) const { return *entries[static_cast<std::size_t>(id)].picture; }
