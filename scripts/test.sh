@@ -8,7 +8,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 if [ "${SANITIZE:-0}" = "1" ]; then
     dir=build-asan
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DSKELMO_SANITIZE=ON -DSKELMO_BENCH=OFF
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKELMO_SANITIZE=ON -DSKELMO_BENCH=OFF
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
