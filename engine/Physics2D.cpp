@@ -40,9 +40,10 @@ Physics2D::Shape Physics2D::ShapeOf(Collider2D& collider) {
     Transform& transform = collider.GetTransform();
     Vector3 scale = transform.LossyScale();
     Quaternion rotation = transform.Rotation();
+    // The area turns in the screen plane: its x axis is the object's, flattened.
     Vector3 right = rotation * Vector3(1, 0, 0);
-    float angle = std::atan2(right.y, right.x);
-    Vector2 axisX(std::cos(angle), std::sin(angle));
+    float length = std::sqrt(right.x * right.x + right.y * right.y);
+    Vector2 axisX = length > 1e-6f ? Vector2(right.x, right.y) / length : Vector2(1, 0);
     Vector2 axisY(-axisX.y, axisX.x);
     Vector3 centre3 = transform.TransformPoint(Vector3(collider.offset, 0));
     Shape shape{};
