@@ -149,10 +149,11 @@ std::function<void()> Shared(void (Buttons::*handler)()) {
 }
 
 // The coin shop's not-enough-coins shake: a few quick swings of the balance card about its place.
+// Swings about the card's fixed place, not where it stands: a shake restarted mid-swing must still end there.
 Task ShakeClip(Ref<GameObject> target) {
     if (!target) co_return;
     Ref<Transform> card = &target->transform;
-    const Vector3 rest = card->LocalPosition();
+    const Vector3 rest{BALANCE_POSITION.x, BALANCE_POSITION.y, 0};
     for (int swing = 0; swing < SHAKE_SWINGS; ++swing) {
         Task right = Actions::Move(card, rest + Vector3(SHAKE_OFFSET, 0, 0), SHAKE_STEP);
         co_await right;
@@ -402,10 +403,10 @@ GameObject& PanelHeader(Engine& engine, std::string name, std::string title, std
 }
 
 GameObject& BuildPurchase(Engine& engine) {
-    GameObject& panel = PanelHeader(engine, "UIPurchase", "COIN SHOP", [] {
-        if (UIPurchase* shop = UIPurchase::Instance.Get()) shop->Back();
-    });
+    GameObject& panel = PanelHeader(engine, "UIPurchase", "COIN SHOP", nullptr);
     auto& shop = panel.AddComponent<UIPurchase>();
+    // The back button answers for its own panel: the registered Instance may be another, older shop.
+    panel.FindInChildren("Back")->GetComponent<Button>()->onClick = Call(Ref<UIPurchase>(shop), &UIPurchase::Back);
 
     GameObject& balance = Element(engine, "balance", &panel.transform, BALANCE_POSITION, Padded(BALANCE_CARD_SIZE));
     AddPicture(engine, balance, UiArt::BEST_CARD, false);

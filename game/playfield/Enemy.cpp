@@ -11,14 +11,15 @@ constexpr float DESTROY_TIME = 0.2f;
 }
 
 void Enemy::OnEnable() {
+    if (enemySprite) enemySprite->GetTransform().SetLocalScale(PV::v_1_1_1);
+    // Spin, then speed, then colour: the order of draws a seeded replay relies on.
+    DrawSpeeds();
     if (enemySprite) {
-        enemySprite->GetTransform().SetLocalScale(PV::v_1_1_1);
         if (const EnemyManager* spawner = EnemyManager::Instance.Get())
             enemySprite->color = spawner->RandomColor(enemySprite->color.WithAlpha(1));
         else
             enemySprite->color.a = 1;
     }
-    DrawSpeeds();
 }
 
 void Enemy::OnTriggerEnter2D(GameObject& other) {

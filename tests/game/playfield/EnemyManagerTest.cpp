@@ -199,6 +199,26 @@ TEST_F(EnemyManagerTest, AReleasedBlockDrawsFromTheTablesAndComesBackOpaqueAtUni
     }
 }
 
+TEST_F(EnemyManagerTest, ABlockDrawsItsSpinThenItsSpeedThenItsColourFromTheSharedGenerator) {
+    auto Pick = [](std::size_t size) { return static_cast<std::size_t>(Random::Range(0, static_cast<int>(size))); };
+    StartQuietRun();
+    const EnemyManager& spawner = Spawner();
+    Enemy& block = Place<Enemy>(BLOCK, {0, 3, 0});
+    block.GetGameObject().SetActive(false);
+    for (uint32_t seed : {1u, 7u, 2026u}) {
+        Random::InitState(seed);
+        const float spin = spawner.enemyRotationSpeeds[Pick(spawner.enemyRotationSpeeds.size())];
+        const float speed = spawner.enemyMoveSpeeds[Pick(spawner.enemyMoveSpeeds.size())];
+        const Color colour = spawner.enemySpriteColors[Pick(spawner.enemySpriteColors.size())];
+        Random::InitState(seed);
+        block.GetGameObject().SetActive(true);
+        EXPECT_EQ(block.rotationSpeed, spin) << "seed " << seed;
+        EXPECT_EQ(block.moveSpeed, speed) << "seed " << seed;
+        EXPECT_EQ(block.enemySprite->color, colour) << "seed " << seed;
+        block.GetGameObject().SetActive(false);
+    }
+}
+
 TEST_F(EnemyManagerTest, FallingObjectsBlendTowardSlowMotionAndBackAndLeaveBelowTheRemovalLine) {
     StartQuietRun();
     Enemy& block = Place<Enemy>(BLOCK, {1, 3, 0});

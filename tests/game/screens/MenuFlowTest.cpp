@@ -14,6 +14,7 @@
 #include "game/playfield/Player.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
+#include "game/screens/UIPurchase.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -190,6 +191,34 @@ TEST_F(MenuFlowTest, TheCoinShopOpensInPlaceOfTheHomeAndItsBackMakesAFreshHome) 
         panels += child->GetGameObject().name == "UIHome" || child->GetGameObject().name == "UIPurchase";
     EXPECT_EQ(panels, 1);
     EXPECT_TRUE(UIHome::Instance);
+}
+
+TEST_F(MenuFlowTest, AfterTwoShopsOpenedInOneFrameTheRemainingShopsBackButtonStillLeadsHome) {
+    UI::Instance->ActivePanel(UI::Instance->purchasePageTemplate);
+    UI::Instance->ActivePanel(UI::Instance->purchasePageTemplate);
+    game.Step(2);
+    ASSERT_TRUE(game.IsActive("UIPurchase"));
+    ASSERT_TRUE(game.Tap("Back"));
+    EXPECT_FALSE(game.IsActive("UIPurchase"));
+    EXPECT_TRUE(game.IsActive("UIHome"));
+}
+
+TEST_F(MenuFlowTest, NotEnoughCoinsTwiceInARowRestartsTheShakeAndTheCardStillEndsInItsPlace) {
+    ASSERT_TRUE(game.Tap("inapButton"));
+    ASSERT_TRUE(UIPurchase::Instance);
+    GameObject* card = game.Find("balance");
+    ASSERT_TRUE(card);
+    const Vector3 rest = card->transform.LocalPosition();
+    Ref<AudioSource> sound = SoundManager::Instance->notEnoughVC;
+    const int sounds = sound->PlayCount();
+
+    UIPurchase::NotEnoughVC();
+    game.Step(2);
+    ASSERT_NE(card->transform.LocalPosition().x, rest.x) << "the card is mid-swing";
+    UIPurchase::NotEnoughVC();
+    game.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(card->transform.LocalPosition().x, rest.x);
+    EXPECT_EQ(sound->PlayCount(), sounds + 2);
 }
 
 TEST_F(MenuFlowTest, WithoutAVideoReadyTheOfferHidesItselfAndGrantsNothing) {
