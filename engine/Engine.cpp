@@ -57,7 +57,10 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         created.transform.SetParent(parent, false);
     }
-    if (IsConstructing()) constructed.push_back(&created);
+    if (IsConstructing()) {
+        created.hooksPending = true;
+        constructed.push_back(&created);
+    }
     return created;
 }
 
@@ -79,6 +82,7 @@ void Engine::FlushConstruction() {
     // Hooks may build more objects; those join the list and are flushed in the same pass.
     for (std::size_t i = 0; i < constructed.size(); ++i) {
         GameObject* object = constructed[i];
+        object->hooksPending = false;
         if (object->destroyRequested) continue;
         object->RefreshBehaviours();
     }
@@ -143,22 +147,29 @@ void Engine::DestroyNow(GameObject& object) {
     }
     // Parents come before their children in the list; unlink all, then delete.
     for (GameObject* gone : doomed) gone->transform.Unlink();
+    static std::vector<std::unique_ptr<GameObject>> dying;
+    dying.clear();
     for (GameObject* gone : doomed) {
-        std::size_t index = gone->engineIndex;
-        std::unique_ptr<GameObject> owned = std::move(objects[index]);
-        if (index != objects.size() - 1) {
-            objects[index] = std::move(objects.back());
-            objects[index]->engineIndex = index;
-        }
-        objects.pop_back();
-        for (auto& component : owned->components) Unregister(*component);
+        for (auto& component : gone->components) Unregister(*component);
         std::erase(constructed, gone);
+        // A descendant queued on its own goes here with its parent.
+        std::erase(destroyQueue, gone);
+        dying.push_back(std::move(objects[gone->engineIndex]));
     }
+    // Close the gaps in place: roots are found, and equal sorting orders drawn, in creation order.
+    std::erase(objects, nullptr);
+    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->engineIndex = i;
+    dying.clear();
 }
 
 void Engine::DestroySubtree(GameObject& object) {
-    for (std::size_t i = 0; i < object.transform.Children().size(); ++i)
-        DestroySubtree(object.transform.Children()[i]->GetGameObject());
+    // As in PropagateActive: a child leaving in its hook must not make the next one skipped.
+    const auto& children = object.transform.Children();
+    for (std::size_t i = 0; i < children.size();) {
+        Transform* child = children[i];
+        DestroySubtree(child->GetGameObject());
+        if (i < children.size() && children[i] == child) ++i;
+    }
     object.destroyRequested = true;
     for (auto& component : object.components) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
@@ -206,6 +217,8 @@ void Engine::Step(float realDelta) {
     Time::time += Time::deltaTime;
     Time::unscaledTime += Time::unscaledDeltaTime;
     Time::frameCount++;
+    // Waits begun anywhere in this frame, before the task pass too, count from the next frame.
+    tasks.BeginFrame(Time::frameCount);
 
     // Input.
     Input::BeginFrame();
@@ -251,8 +264,10 @@ void Engine::Step(float realDelta) {
 
     tasks.StepFrame(Time::frameCount, Time::deltaTime);
 
+    // A burst on an inactive object holds still (it is not drawn either).
     for (ParticleSystem* system : particleSystems)
-        system->Simulate(system->unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+        if (system->GetGameObject().ActiveInHierarchy())
+            system->Simulate(system->unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
     if (!audioDeviceOpen) mixer->Advance(Time::unscaledDeltaTime);
 
     physics.ReportContacts();

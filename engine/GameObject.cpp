@@ -16,7 +16,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components.push_back(std::move(component));
     engine->Register(attached);
-    if (!engine->IsConstructing()) RefreshBehaviours();
+    if (!hooksPending) RefreshBehaviours();
 }
 
 void GameObject::SetActive(bool value) {
@@ -38,10 +38,15 @@ void GameObject::PropagateActive(bool parentActive) {
     if (!now)
         for (auto& component : components)
             if (auto* collider = dynamic_cast<Collider2D*>(component.get())) collider->activation++;
-    if (!engine->IsConstructing()) RefreshBehaviours();
-    // Hooks may re-parent or add children: walk a snapshot by index.
-    for (std::size_t i = 0; i < transform.Children().size(); ++i)
-        transform.Children()[i]->GetGameObject().PropagateActive(activeInHierarchy);
+    if (!hooksPending) RefreshBehaviours();
+    // Hooks may re-parent or add children: a child that left moves the next one to its index, so
+    // step on only past a child still in place (visiting one twice is harmless).
+    const auto& children = transform.Children();
+    for (std::size_t i = 0; i < children.size();) {
+        Transform* child = children[i];
+        child->GetGameObject().PropagateActive(activeInHierarchy);
+        if (i < children.size() && children[i] == child) ++i;
+    }
 }
 
 void GameObject::RefreshBehaviours() {
@@ -76,7 +81,7 @@ GameObject* GameObject::FindInChildren(std::string_view childName, bool includeI
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    if (!GetGameObject().GetEngine().IsConstructing()) GetGameObject().RefreshBehaviours();
+    if (!GetGameObject().hooksPending) GetGameObject().RefreshBehaviours();
 }
 
 TaskHandle Behaviour::StartTask(Task task) {

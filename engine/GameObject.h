@@ -90,5 +90,7 @@ private:
     bool activeInHierarchy = true;
     bool survivesLoads = false;
     bool destroyRequested = false;
+    // Built inside an open construction scope: hooks wait until the scope closes.
+    bool hooksPending = false;
     std::size_t engineIndex = 0;
 };

@@ -21,6 +21,8 @@ public:
 
     // Takes the task, runs its first step at once and returns its handle.
     TaskHandle Start(Task task, Behaviour* owner);
+    // Marks the start of a frame, so a task started during it waits for the next frame's step.
+    void BeginFrame(int64_t frameCount) { frame = frameCount; }
     // Resumes every task whose wait is over; frame is the engine's frame count, delta its frame time.
     void StepFrame(int64_t frame, float delta);
     // Resumes the tasks waiting for the end of this frame.

@@ -124,7 +124,7 @@ Task Actions::FadeTo(Ref<SpriteRenderer> sprite, float alpha, float duration) {
     while (sprite) {
         t += Advance(Time::deltaTime, duration);
         if (t >= 1) co_return;
-        sprite->color = Color::Lerp(start, end, t);
+        sprite->color = Color::Lerp(start, end, Math::Clamp01(t));
         co_await NextFrame();
     }
 }
@@ -139,7 +139,7 @@ Task Actions::FadeTo(Ref<Image> image, float alpha, float duration) {
     while (image) {
         t += Advance(Time::deltaTime, duration);
         if (t > 1) co_return;
-        image->color = Color::Lerp(start, end, t);
+        image->color = Color::Lerp(start, end, Math::Clamp01(t));
         co_await NextFrame();
     }
 }
@@ -148,7 +148,7 @@ Task Actions::ChangeColor(Ref<Image> image, Color color, float duration) {
     float t = 0;
     while (image) {
         t += Advance(Time::deltaTime, duration);
-        image->color = Color::Lerp(image->color, color, t);
+        image->color = Color::Lerp(image->color, color, Math::Clamp01(t));
         co_await NextFrame();
         if (t >= 1) co_return;
     }
@@ -162,7 +162,7 @@ Task Actions::ChangeColor(Ref<GameObject> object, Color color, float duration) {
         if (t >= 1) co_return;
         auto* sprite = object->GetComponent<SpriteRenderer>();
         if (!sprite) co_return;
-        sprite->color = Color::Lerp(sprite->color, color, t);
+        sprite->color = Color::Lerp(sprite->color, color, Math::Clamp01(t));
         co_await NextFrame();
     }
 }

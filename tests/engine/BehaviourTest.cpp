@@ -280,3 +280,85 @@ TEST(Input, APressAndAReleaseQueuedForOneFrameAreBothSeenInIt) {
     h.Step();
     EXPECT_FALSE(Input::BackPressed());
 }
+
+namespace {
+// Leaves its parent when it is switched off, as a pooled object returning to its pool would.
+class LeaveOnDisable : public Behaviour {
+public:
+    void OnDisable() override { GetTransform().SetParent(nullptr); }
+};
+class LeaveOnDestroy : public Behaviour {
+public:
+    void OnDestroy() override { GetTransform().SetParent(nullptr); }
+};
+} // namespace
+
+TEST(Behaviour, DestroyingAChildThenItsParentInOneFrameDestroysEachOnce) {
+    Log log; // outlives the engine, whose teardown still logs hooks
+    EngineHarness h;
+    int liveBefore = Object::LiveCount();
+    GameObject& parent = h.engine->CreateObject("parent");
+    GameObject& child = h.engine->CreateObject("child", &parent.transform);
+    child.AddComponent<HookRecorder>(&log, "child");
+    h.Step();
+    h.engine->Destroy(child);
+    h.engine->Destroy(parent);
+    log.clear();
+    h.Step();
+    EXPECT_EQ(Log(log.end() - 2, log.end()), (Log{"child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "child.OnDestroy"), 1);
+    EXPECT_EQ(Object::LiveCount(), liveBefore);
+}
+
+TEST(Behaviour, ASceneRecipeThatTouchesExistingObjectsRunsTheirHooks) {
+    Log log; // outlives the engine, whose teardown still logs hooks
+    EngineHarness h;
+    GameObject& existing = h.engine->CreateObject("existing");
+    existing.AddComponent<HookRecorder>(&log, "existing");
+    GameObject& later = h.engine->CreateObject("later");
+    h.Step();
+    Template recipe{"thing", [&](Engine& engine) -> GameObject& {
+                        existing.SetActive(false);
+                        later.AddComponent<HookRecorder>(&log, "later");
+                        return engine.CreateObject("root");
+                    }};
+    log.clear();
+    h.engine->Instantiate(recipe);
+    EXPECT_EQ(log, (Log{"existing.OnDisable", "later.Awake", "later.OnEnable"}));
+    log.clear();
+    h.Step();
+    EXPECT_EQ(log, (Log{"later.Start", "later.Update"})) << "a deactivated object gets no update";
+}
+
+TEST(Behaviour, AChildLeavingItsParentInAHookDoesNotHideItsSiblingFromTheChange) {
+    Log log; // outlives the engine, whose teardown still logs hooks
+    EngineHarness h;
+    GameObject& parent = h.engine->CreateObject("parent");
+    GameObject& leaver = h.engine->CreateObject("leaver", &parent.transform);
+    GameObject& sibling = h.engine->CreateObject("sibling", &parent.transform);
+    leaver.AddComponent<LeaveOnDisable>();
+    sibling.AddComponent<HookRecorder>(&log, "sibling");
+    log.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(sibling.ActiveInHierarchy());
+    EXPECT_EQ(log, (Log{"sibling.OnDisable"}));
+    EXPECT_EQ(leaver.transform.Parent(), nullptr);
+
+    GameObject& doomed = h.engine->CreateObject("doomed");
+    h.engine->CreateObject("quitter", &doomed.transform).AddComponent<LeaveOnDestroy>();
+    h.engine->CreateObject("next", &doomed.transform).AddComponent<HookRecorder>(&log, "next");
+    h.engine->Destroy(doomed);
+    log.clear();
+    h.Step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "next.OnDestroy"), 1);
+}
+
+TEST(Engine, FindKeepsCreationOrderAfterADestroy) {
+    EngineHarness h;
+    GameObject& gone = h.engine->CreateObject("gone");
+    GameObject& first = h.engine->CreateObject("twin");
+    h.engine->CreateObject("twin");
+    h.engine->Destroy(gone);
+    h.Step();
+    EXPECT_EQ(h.engine->Find("twin"), &first);
+}

@@ -161,3 +161,35 @@ TEST(Task, WarmFramesComeFromThePool) {
     EXPECT_EQ(done, 101);
     EXPECT_EQ(FramePool::HeapAllocations(), heap);
 }
+
+namespace {
+// Starts its tasks from its first Update, as game code does from hooks and click handlers.
+struct StartsInUpdate : Behaviour {
+    int* steps = nullptr;
+    int* destroyed = nullptr;
+    int* done = nullptr;
+    void Update() override {
+        if (started) return;
+        started = true;
+        StartTask(CountFrames(steps, destroyed));
+        StartTask(WaitSeconds(0.5f, done));
+    }
+    bool started = false;
+};
+} // namespace
+
+TEST(Task, ATaskStartedDuringAFrameTakesItsSecondStepInTheNextFrame) {
+    EngineHarness h;
+    int steps = 0, destroyed = 0, done = 0;
+    auto& starter = h.engine->CreateObject("starter").AddComponent<StartsInUpdate>();
+    starter.steps = &steps;
+    starter.destroyed = &destroyed;
+    starter.done = &done;
+    h.Step(1, 0.25f);
+    EXPECT_EQ(steps, 1) << "the first step ran at once, the next waits for the next frame";
+    h.Step(1, 0.25f);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(done, 0) << "seconds count from the next frame";
+    h.Step(1, 0.25f);
+    EXPECT_EQ(done, 1);
+}

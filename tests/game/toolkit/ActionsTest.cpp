@@ -213,3 +213,28 @@ TEST_F(ActionsTest, RunningAndRestartingActionsAllocatesNothingOnceWarm) {
         frame();
     EXPECT_EQ(AllocationCounter::Count(), before);
 }
+
+TEST_F(ActionsTest, ColourActionsClampTheirProgress) {
+    auto& image = target.AddComponent<Image>();
+    const Color red(1, 0, 0, 1);
+    struct Case {
+        const char* what;
+        Task task;
+        int frames;
+        Color expected;
+    };
+    Case cases[] = {
+        {"a zero duration writes the end colour at once", Actions::ChangeColor(Ref<Image>(image), red, 0), 0, red},
+        {"the last step does not overshoot", Actions::ChangeColor(Ref<Image>(image), red, 0.3f), 2, red},
+        {"a negative duration keeps the start", Actions::FadeTo(Ref<Image>(image), 0, -1), 4, Color::White()},
+    };
+    for (Case& c : cases) {
+        image.color = Color::White();
+        owner.StartTask(std::move(c.task));
+        h.Step(c.frames, QUARTER);
+        EXPECT_NEAR(image.color.r, c.expected.r, 1e-5) << c.what;
+        EXPECT_NEAR(image.color.g, c.expected.g, 1e-5) << c.what;
+        EXPECT_NEAR(image.color.a, c.expected.a, 1e-5) << c.what;
+        owner.StopAllTasks();
+    }
+}
