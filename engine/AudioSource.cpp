@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
 
-AudioSource::AudioSource() { voice = Engine::Current().GetMixer().AddVoice(); }
+AudioSource::AudioSource() {
+    voice = Engine::Current().GetMixer().AddVoice();
+}
 
 AudioSource::~AudioSource() {
     if (voice >= 0 && Engine::HasCurrent()) Engine::Current().GetMixer().RemoveVoice(voice);
@@ -28,7 +30,9 @@ void AudioSource::Stop() {
     if (voice >= 0) Engine::Current().GetMixer().Stop(voice);
 }
 
-bool AudioSource::IsPlaying() const { return voice >= 0 && Engine::Current().GetMixer().IsPlaying(voice); }
+bool AudioSource::IsPlaying() const {
+    return voice >= 0 && Engine::Current().GetMixer().IsPlaying(voice);
+}
 
 void AudioSource::SetPitch(float value) {
     pitch = value;

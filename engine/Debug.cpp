@@ -31,4 +31,6 @@ void Debug::SetLogFile(const std::filesystem::path& path) {
     if (!path.empty()) LogFile().open(path, std::ios::app);
 }
 
-void Debug::SetSink(std::function<void(std::string_view)> sink) { Sink() = std::move(sink); }
+void Debug::SetSink(std::function<void(std::string_view)> sink) {
+    Sink() = std::move(sink);
+}

@@ -9,9 +9,13 @@
 #include "engine/Random.h"
 #include "engine/UISystem.h"
 
-ParticleSystem::ParticleSystem(int capacity) { particles.resize(static_cast<std::size_t>(std::max(capacity, 1))); }
+ParticleSystem::ParticleSystem(int capacity) {
+    particles.resize(static_cast<std::size_t>(std::max(capacity, 1)));
+}
 
-bool ParticleSystem::IsOnCanvas() const { return UISystem::CanvasOf(GetGameObject()) != nullptr; }
+bool ParticleSystem::IsOnCanvas() const {
+    return UISystem::CanvasOf(GetGameObject()) != nullptr;
+}
 
 void ParticleSystem::Play() {
     Vector2 origin;
@@ -38,7 +42,9 @@ void ParticleSystem::Play() {
     }
 }
 
-void ParticleSystem::Stop() { liveCount = 0; }
+void ParticleSystem::Stop() {
+    liveCount = 0;
+}
 
 void ParticleSystem::Simulate(float delta) {
     for (int i = 0; i < liveCount;) {

@@ -10,8 +10,8 @@
 #include "engine/Effects.h"
 #include "engine/Graphics.h"
 #include "engine/Input.h"
-#include "engine/Time.h"
 #include "engine/SettingsStore.h"
+#include "engine/Time.h"
 #include "engine/UISystem.h"
 #include "engine/audio/Mixer.h"
 
@@ -47,7 +47,9 @@ Engine& Engine::Current() {
     return *currentEngine;
 }
 
-bool Engine::HasCurrent() { return currentEngine != nullptr; }
+bool Engine::HasCurrent() {
+    return currentEngine != nullptr;
+}
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -90,11 +92,16 @@ void Engine::FlushConstruction() {
 }
 
 void Engine::Register(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviours.push_back(behaviour);
-    else if (auto* collider = dynamic_cast<Collider2D*>(&component)) physics.Add(collider);
-    else if (auto* body = dynamic_cast<Rigidbody*>(&component)) bodies.push_back(body);
-    else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) particleSystems.push_back(particles);
-    else if (auto* camera = dynamic_cast<Camera*>(&component)) Camera::main = camera;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component))
+        behaviours.push_back(behaviour);
+    else if (auto* collider = dynamic_cast<Collider2D*>(&component))
+        physics.Add(collider);
+    else if (auto* body = dynamic_cast<Rigidbody*>(&component))
+        bodies.push_back(body);
+    else if (auto* particles = dynamic_cast<ParticleSystem*>(&component))
+        particleSystems.push_back(particles);
+    else if (auto* camera = dynamic_cast<Camera*>(&component))
+        Camera::main = camera;
 }
 
 void Engine::Unregister(Component& component) {
@@ -143,14 +150,17 @@ void Engine::DestroyNow(GameObject& object) {
         Transform* t = stack.back();
         stack.pop_back();
         doomed.push_back(&t->GetGameObject());
-        for (Transform* child : t->Children()) stack.push_back(child);
+        for (Transform* child : t->Children())
+            stack.push_back(child);
     }
     // Parents come before their children in the list; unlink all, then delete.
-    for (GameObject* gone : doomed) gone->transform.Unlink();
+    for (GameObject* gone : doomed)
+        gone->transform.Unlink();
     static std::vector<std::unique_ptr<GameObject>> dying;
     dying.clear();
     for (GameObject* gone : doomed) {
-        for (auto& component : gone->components) Unregister(*component);
+        for (auto& component : gone->components)
+            Unregister(*component);
         std::erase(constructed, gone);
         // A descendant queued on its own goes here with its parent.
         std::erase(destroyQueue, gone);
@@ -158,7 +168,8 @@ void Engine::DestroyNow(GameObject& object) {
     }
     // Close the gaps in place: roots are found, and equal sorting orders drawn, in creation order.
     std::erase(objects, nullptr);
-    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->engineIndex = i;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        objects[i]->engineIndex = i;
     dying.clear();
 }
 
@@ -188,7 +199,9 @@ void Engine::Compact() {
     needsCompact = false;
 }
 
-void Engine::RegisterScene(int index, std::function<void(Engine&)> build) { scenes[index] = std::move(build); }
+void Engine::RegisterScene(int index, std::function<void(Engine&)> build) {
+    scenes[index] = std::move(build);
+}
 
 void Engine::UnloadScene() {
     for (const auto& object : objects)
@@ -302,21 +315,33 @@ std::chrono::system_clock::time_point Engine::Now() const {
 
 void Application::OpenURL(std::string_view url) {
     Engine& engine = Engine::Current();
-    if (engine.openUrl) engine.openUrl(url);
-    else Debug::Log("Application: no handler to open " + std::string(url));
+    if (engine.openUrl)
+        engine.openUrl(url);
+    else
+        Debug::Log("Application: no handler to open " + std::string(url));
 }
 
-int Prefs::GetInt(std::string_view key, int defaultValue) { return Engine::Current().Settings().GetInt(key, defaultValue); }
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    return Engine::Current().Settings().GetInt(key, defaultValue);
+}
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
     return Engine::Current().Settings().GetFloat(key, defaultValue);
 }
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Engine::Current().Settings().GetString(key, defaultValue);
 }
-void Prefs::SetInt(std::string_view key, int value) { Engine::Current().Settings().SetInt(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { Engine::Current().Settings().SetFloat(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Engine::Current().Settings().SetInt(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Engine::Current().Settings().SetFloat(key, value);
+}
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Engine::Current().Settings().SetString(key, value);
 }
-bool Prefs::HasKey(std::string_view key) { return Engine::Current().Settings().HasKey(key); }
-void Prefs::DeleteKey(std::string_view key) { Engine::Current().Settings().DeleteKey(key); }
+bool Prefs::HasKey(std::string_view key) {
+    return Engine::Current().Settings().HasKey(key);
+}
+void Prefs::DeleteKey(std::string_view key) {
+    Engine::Current().Settings().DeleteKey(key);
+}

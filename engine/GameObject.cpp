@@ -5,9 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
 
-Transform& Component::GetTransform() const { return gameObject->transform; }
+Transform& Component::GetTransform() const {
+    return gameObject->transform;
+}
 
-GameObject::GameObject(Engine& engine, std::string name) : name(std::move(name)), transform(*this), engine(&engine) {}
+GameObject::GameObject(Engine& engine, std::string name) : name(std::move(name)), transform(*this), engine(&engine) {
+}
 
 GameObject::~GameObject() = default;
 

@@ -34,24 +34,21 @@ public:
     bool SurvivesLoads() const { return survivesLoads; }
     bool IsDestroyRequested() const { return destroyRequested; }
 
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args) {
+    template <typename T, typename... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component));
         return added;
     }
 
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (const auto& component : components)
             if (auto* found = dynamic_cast<T*>(component.get())) return found;
         return nullptr;
     }
 
     // This object's component or the first found depth-first below it.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return nullptr;
         if (T* found = GetComponent<T>()) return found;
         for (Transform* child : transform.Children())
@@ -59,8 +56,7 @@ public:
         return nullptr;
     }
 
-    template <typename T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return;
         for (const auto& component : components)
             if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);

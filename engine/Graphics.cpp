@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
-float Camera::HalfWidth() const { return orthographicSize * static_cast<float>(Screen::width) / Screen::height; }
+float Camera::HalfWidth() const {
+    return orthographicSize * static_cast<float>(Screen::width) / Screen::height;
+}
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     Vector3 centre = GetTransform().Position();

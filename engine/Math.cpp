@@ -4,7 +4,9 @@
 
 namespace Math {
 
-Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion Euler(const Vector3& degrees) {
     Vector3 r = glm::radians(degrees);

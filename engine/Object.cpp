@@ -47,4 +47,6 @@ bool Object::IsAlive(uint32_t index, uint32_t generation) {
     return index < table.slots.size() && table.slots[index].alive && table.slots[index].generation == generation;
 }
 
-int Object::LiveCount() { return Handles().live; }
+int Object::LiveCount() {
+    return Handles().live;
+}

@@ -27,15 +27,13 @@ private:
 };
 
 // A weak handle: reads as empty once its object is destroyed.
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) { Reset(object); }
     Ref(T& object) { Reset(&object); }
-    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) {
+    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& other) {
         Reset(other.Get());
     }
 

@@ -16,7 +16,9 @@ Physics2D::Physics2D() {
     entered.reserve(EXPECTED_AREAS);
 }
 
-bool Collider2D::IsLive() const { return enabled && GetGameObject().ActiveInHierarchy(); }
+bool Collider2D::IsLive() const {
+    return enabled && GetGameObject().ActiveInHierarchy();
+}
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     ignored[static_cast<std::size_t>(a * LAYER_COUNT + b)] = ignore;

@@ -9,7 +9,9 @@ std::mt19937& Generator() {
 }
 } // namespace
 
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -19,6 +21,10 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(draw));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
-float Random::Value() { return static_cast<float>(Generator()() / 4294967295.0); }
+float Random::Value() {
+    return static_cast<float>(Generator()() / 4294967295.0);
+}

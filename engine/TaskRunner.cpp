@@ -28,7 +28,9 @@ PoolState& Pool() {
     static PoolState pool;
     return pool;
 }
-std::size_t ClassOf(std::size_t size) { return (size + CLASS_BYTES - 1) / CLASS_BYTES; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + CLASS_BYTES - 1) / CLASS_BYTES;
+}
 } // namespace
 
 void* FramePool::Allocate(std::size_t size) {
@@ -58,8 +60,12 @@ void FramePool::Free(void* block, std::size_t size) {
     ::operator delete(block);
 }
 
-std::size_t FramePool::HeapAllocations() { return Pool().heapAllocations; }
-std::size_t FramePool::LiveFrames() { return Pool().liveFrames; }
+std::size_t FramePool::HeapAllocations() {
+    return Pool().heapAllocations;
+}
+std::size_t FramePool::LiveFrames() {
+    return Pool().liveFrames;
+}
 
 void Task::promise_type::unhandled_exception() {
     Debug::Log("Task: unhandled exception in a stepped task");
@@ -83,7 +89,9 @@ bool Task::Awaiter::await_suspend(std::coroutine_handle<promise_type> waiter) {
     return TaskRunner::Current().WaitChild(waiter.promise().node, task->Release());
 }
 
-bool TaskHandle::IsRunning() const { return currentRunner && currentRunner->IsRunning(index, generation); }
+bool TaskHandle::IsRunning() const {
+    return currentRunner && currentRunner->IsRunning(index, generation);
+}
 
 void TaskHandle::Stop() const {
     if (currentRunner) currentRunner->Stop(index, generation);
@@ -109,7 +117,9 @@ void EndOfFrame::await_suspend(std::coroutine_handle<Task::promise_type> waiter)
     TaskRunner::Current().WaitEndOfFrame(waiter.promise().node);
 }
 
-TaskRunner::TaskRunner() : previous(currentRunner) { currentRunner = this; }
+TaskRunner::TaskRunner() : previous(currentRunner) {
+    currentRunner = this;
+}
 
 TaskRunner::~TaskRunner() {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -254,8 +264,10 @@ void TaskRunner::LinkOwner(int index, Behaviour* owner) {
 void TaskRunner::UnlinkOwner(int index) {
     Node& node = nodes[index];
     if (!node.owner) return;
-    if (node.prevOwned != -1) nodes[node.prevOwned].nextOwned = node.nextOwned;
-    else node.owner->firstTask = node.nextOwned;
+    if (node.prevOwned != -1)
+        nodes[node.prevOwned].nextOwned = node.nextOwned;
+    else
+        node.owner->firstTask = node.nextOwned;
     if (node.nextOwned != -1) nodes[node.nextOwned].prevOwned = node.prevOwned;
     node.prevOwned = node.nextOwned = -1;
     node.owner = nullptr;
@@ -266,7 +278,8 @@ void TaskRunner::UnlinkWaiter(int index) {
     if (node.wait != Wait::Task || node.awaited < 0) return;
     Node& target = nodes[node.awaited];
     int* link = &target.firstWaiter;
-    while (*link != -1 && *link != index) link = &nodes[*link].nextWaiter;
+    while (*link != -1 && *link != index)
+        link = &nodes[*link].nextWaiter;
     if (*link == index) *link = node.nextWaiter;
     node.nextWaiter = -1;
     node.awaited = -1;
@@ -303,7 +316,8 @@ void TaskRunner::StepEndOfFrame() {
 }
 
 void TaskRunner::StopOwnedBy(Behaviour* owner) {
-    while (owner->firstTask != -1) Kill(owner->firstTask);
+    while (owner->firstTask != -1)
+        Kill(owner->firstTask);
 }
 
 void TaskRunner::Stop(int index, uint32_t generation) {

@@ -4,11 +4,17 @@
 
 #include "engine/GameObject.h"
 
-Vector3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::Position() const {
+    return parent ? parent->TransformPoint(localPosition) : localPosition;
+}
 
-Quaternion Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quaternion Transform::Rotation() const {
+    return parent ? parent->Rotation() * localRotation : localRotation;
+}
 
-Vector3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+Vector3 Transform::LossyScale() const {
+    return parent ? parent->LossyScale() * localScale : localScale;
+}
 
 void Transform::SetPosition(const Vector3& position) {
     localPosition = parent ? parent->InverseTransformPoint(position) : position;
@@ -90,6 +96,7 @@ void Transform::Unlink() {
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     parent = nullptr;
-    for (Transform* child : children) child->parent = nullptr;
+    for (Transform* child : children)
+        child->parent = nullptr;
     children.clear();
 }

@@ -80,12 +80,12 @@ bool Contains(const Frame& frame, const Vector2& canvasPoint) {
     return local.x >= min.x && local.x <= max.x && local.y >= min.y && local.y <= max.y;
 }
 
-template <typename Visit>
-void Walk(const GameObject& object, const Frame& parent, Visit& visit) {
+template <typename Visit> void Walk(const GameObject& object, const Frame& parent, Visit& visit) {
     if (!object.ActiveInHierarchy()) return;
     Frame frame = ChildFrame(object, parent);
     visit(object, frame);
-    for (Transform* child : object.transform.Children()) Walk(child->GetGameObject(), frame, visit);
+    for (Transform* child : object.transform.Children())
+        Walk(child->GetGameObject(), frame, visit);
 }
 
 void AddParticles(const ParticleSystem& system, float toPixels, Vector2 (*toScreen)(const Vector2&, float),
@@ -117,11 +117,17 @@ Canvas* UISystem::CanvasOf(const GameObject& object) {
     return nullptr;
 }
 
-UISystem::Affine UISystem::ElementToCanvas(const GameObject& object) { return FrameOf(object).affine; }
+UISystem::Affine UISystem::ElementToCanvas(const GameObject& object) {
+    return FrameOf(object).affine;
+}
 
-Vector2 UISystem::PivotInCanvas(const GameObject& object) { return FrameOf(object).affine.t; }
+Vector2 UISystem::PivotInCanvas(const GameObject& object) {
+    return FrameOf(object).affine.t;
+}
 
-Vector2 UISystem::SizeOf(const GameObject& object) { return FrameOf(object).size; }
+Vector2 UISystem::SizeOf(const GameObject& object) {
+    return FrameOf(object).size;
+}
 
 float UISystem::CanvasScale() {
     return std::min(Screen::width / Canvas::REFERENCE_WIDTH, Screen::height / Canvas::REFERENCE_HEIGHT);
@@ -147,7 +153,8 @@ void UISystem::CollectCanvases(const Engine& engine, std::vector<GameObject*>& o
         GameObject* moving = out[i];
         const int order = moving->GetComponent<Canvas>()->sortingOrder;
         std::size_t j = i;
-        for (; j > 0 && out[j - 1]->GetComponent<Canvas>()->sortingOrder > order; --j) out[j] = out[j - 1];
+        for (; j > 0 && out[j - 1]->GetComponent<Canvas>()->sortingOrder > order; --j)
+            out[j] = out[j - 1];
         out[j] = moving;
     }
 }
@@ -162,7 +169,8 @@ void UISystem::Raycast(const Engine& engine, const Vector2& screen, std::vector<
         if (graphic && graphic->enabled && graphic->raycastTarget && Contains(frame, point))
             hits.push_back(const_cast<GameObject*>(&object));
     };
-    for (GameObject* canvas : canvases) Walk(*canvas, CanvasFrame(), visit);
+    for (GameObject* canvas : canvases)
+        Walk(*canvas, CanvasFrame(), visit);
     std::reverse(hits.begin(), hits.end());
 }
 
@@ -197,7 +205,9 @@ void UISystem::ProcessPointer(Engine& engine) {
 }
 
 namespace {
-Vector2 CanvasPointToScreen(const Vector2& p, float scale) { return p * scale; }
+Vector2 CanvasPointToScreen(const Vector2& p, float scale) {
+    return p * scale;
+}
 Vector2 (*worldToScreenFn)(const Vector2&, float) = nullptr;
 const Camera* drawCamera = nullptr;
 Vector2 WorldPointToScreen(const Vector2& p, float) {
@@ -247,7 +257,8 @@ void UISystem::BuildDrawList(const Engine& engine, DrawList& list) {
             const SpriteRenderer& sprite = *entry.sprite;
             const Transform& transform = sprite.GetTransform();
             Vector2 half = sprite.size * 0.5f;
-            const Vector3 local[4] = {{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
+            const Vector3 local[4] = {
+                {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
             DrawItem item;
             for (int i = 0; i < 4; ++i) {
                 Vector3 screen = camera->WorldToScreenPoint(transform.TransformPoint(local[i]));
@@ -287,5 +298,6 @@ void UISystem::BuildDrawList(const Engine& engine, DrawList& list) {
             }
         }
     };
-    for (GameObject* canvas : canvases) Walk(*canvas, CanvasFrame(), visit);
+    for (GameObject* canvas : canvases)
+        Walk(*canvas, CanvasFrame(), visit);
 }

@@ -19,13 +19,14 @@ constexpr int PERMUTATION[256] = {
     67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
 
 // The twelve edge midpoints of a cube.
-constexpr int GRADIENTS[12][3] = {{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1}, {-1, 0, 1},
-                                  {1, 0, -1}, {-1, 0, -1}, {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}};
+constexpr int GRADIENTS[12][3] = {{1, 1, 0},  {-1, 1, 0},  {1, -1, 0}, {-1, -1, 0}, {1, 0, 1},  {-1, 0, 1},
+                                  {1, 0, -1}, {-1, 0, -1}, {0, 1, 1},  {0, -1, 1},  {0, 1, -1}, {0, -1, -1}};
 
 const std::array<int, 512>& Table() {
     static const std::array<int, 512> table = [] {
         std::array<int, 512> t{};
-        for (int i = 0; i < 512; ++i) t[static_cast<std::size_t>(i)] = PERMUTATION[i & 255];
+        for (int i = 0; i < 512; ++i)
+            t[static_cast<std::size_t>(i)] = PERMUTATION[i & 255];
         return t;
     }();
     return table;
@@ -40,7 +41,9 @@ double Corner(int gradient, double x, double y, double z) {
 }
 } // namespace
 
-const int* Noise::Permutation() { return PERMUTATION; }
+const int* Noise::Permutation() {
+    return PERMUTATION;
+}
 
 double Noise::Simplex(double xin, double yin, double zin) {
     constexpr double SKEW = 1.0 / 3.0;
@@ -58,13 +61,21 @@ double Noise::Simplex(double xin, double yin, double zin) {
     // Which of the six tetrahedra of the cube: the offsets of the second and third corners.
     int i1, j1, k1, i2, j2, k2;
     if (x0 >= y0) {
-        if (y0 >= z0) { i1 = 1, j1 = 0, k1 = 0, i2 = 1, j2 = 1, k2 = 0; }
-        else if (x0 >= z0) { i1 = 1, j1 = 0, k1 = 0, i2 = 1, j2 = 0, k2 = 1; }
-        else { i1 = 0, j1 = 0, k1 = 1, i2 = 1, j2 = 0, k2 = 1; }
+        if (y0 >= z0) {
+            i1 = 1, j1 = 0, k1 = 0, i2 = 1, j2 = 1, k2 = 0;
+        } else if (x0 >= z0) {
+            i1 = 1, j1 = 0, k1 = 0, i2 = 1, j2 = 0, k2 = 1;
+        } else {
+            i1 = 0, j1 = 0, k1 = 1, i2 = 1, j2 = 0, k2 = 1;
+        }
     } else {
-        if (y0 < z0) { i1 = 0, j1 = 0, k1 = 1, i2 = 0, j2 = 1, k2 = 1; }
-        else if (x0 < z0) { i1 = 0, j1 = 1, k1 = 0, i2 = 0, j2 = 1, k2 = 1; }
-        else { i1 = 0, j1 = 1, k1 = 0, i2 = 1, j2 = 1, k2 = 0; }
+        if (y0 < z0) {
+            i1 = 0, j1 = 0, k1 = 1, i2 = 0, j2 = 1, k2 = 1;
+        } else if (x0 < z0) {
+            i1 = 0, j1 = 1, k1 = 0, i2 = 0, j2 = 1, k2 = 1;
+        } else {
+            i1 = 0, j1 = 1, k1 = 0, i2 = 1, j2 = 1, k2 = 0;
+        }
     }
     double x1 = x0 - i1 + UNSKEW, y1 = y0 - j1 + UNSKEW, z1 = z0 - k1 + UNSKEW;
     double x2 = x0 - i2 + 2 * UNSKEW, y2 = y0 - j2 + 2 * UNSKEW, z2 = z0 - k2 + 2 * UNSKEW;

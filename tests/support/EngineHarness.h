@@ -20,11 +20,11 @@ public:
 
     // Steps frames of the given real length.
     void Step(int frames = 1, float delta = FRAME) {
-        for (int i = 0; i < frames; ++i) engine->Step(delta);
+        for (int i = 0; i < frames; ++i)
+            engine->Step(delta);
     }
     // Steps until the condition holds or the frame budget runs out; returns whether it held.
-    template <typename Condition>
-    bool StepUntil(Condition condition, int maxFrames = 600, float delta = FRAME) {
+    template <typename Condition> bool StepUntil(Condition condition, int maxFrames = 600, float delta = FRAME) {
         for (int i = 0; i < maxFrames; ++i) {
             if (condition()) return true;
             engine->Step(delta);
