@@ -33,9 +33,13 @@ Engine::Engine(const std::filesystem::path& dataDir) : previous(currentEngine) {
 Engine::~Engine() {
     // Objects go first: their components give back mixer voices and tasks.
     UnloadScene();
-    for (auto& object : objects)
-        if (object) DestroySubtree(*object);
-    RunDestroys();
+    // Survivors of loads go the same way; a destruction hook that builds objects makes another pass.
+    constexpr int MAX_TEARDOWN_PASSES = 8;
+    for (int pass = 0; pass < MAX_TEARDOWN_PASSES && !objects.empty(); ++pass) {
+        for (const auto& object : objects)
+            if (!object->transform.Parent()) Destroy(*object);
+        RunDestroys();
+    }
     objects.clear();
     behaviours.clear();
     settings->Close();

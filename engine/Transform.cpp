@@ -25,6 +25,7 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees) {
+    if (glm::dot(axis, axis) == 0) return;
     localRotation = glm::normalize(localRotation * glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));
 }
 

@@ -184,13 +184,13 @@ void UISystem::ProcessPointer(Engine& engine) {
             if (auto* button = o->GetComponent<Button>()) return button;
         return nullptr;
     };
-    if (Input::GetMouseButtonDown(0)) {
+    auto press = [&] {
         if (Button* old = pressedButton.Get()) old->isPressed = false;
         Button* button = buttonUnder(Input::MousePosition());
         pressedButton = button && button->interactable ? button : nullptr;
         if (Button* pressed = pressedButton.Get()) pressed->isPressed = true;
-    }
-    if (Input::GetMouseButtonUp(0)) {
+    };
+    auto release = [&] {
         Button* pressed = pressedButton.Get();
         pressedButton = nullptr;
         if (!pressed) return;
@@ -201,7 +201,17 @@ void UISystem::ProcessPointer(Engine& engine) {
         // The handler may destroy the button; it runs from a copy.
         auto onClick = pressed->onClick;
         if (onClick) onClick();
+    };
+    const bool down = Input::GetMouseButtonDown(0);
+    const bool up = Input::GetMouseButtonUp(0);
+    // Both in one frame with the pointer still held: the release came first.
+    if (down && up && Input::GetMouseButton(0)) {
+        release();
+        press();
+        return;
     }
+    if (down) press();
+    if (up) release();
 }
 
 namespace {

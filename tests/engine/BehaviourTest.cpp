@@ -124,6 +124,19 @@ TEST(Behaviour, HandlesReadEmptyAfterASceneLoadExceptForSurvivors) {
                                                   "scene2.OnEnable", "keeper.SceneLoaded", "scene2.SceneLoaded"}));
 }
 
+TEST(Behaviour, ObjectsThatSurviveLoadsAreDisabledThenDestroyedWithTheEngine) {
+    Log log;
+    {
+        EngineHarness h;
+        GameObject& keeper = h.engine->CreateObject("keeper");
+        keeper.AddComponent<HookRecorder>(&log, "keeper");
+        keeper.DontDestroyOnLoad();
+        h.Step();
+        log.clear();
+    }
+    EXPECT_EQ(log, (Log{"keeper.OnDisable", "keeper.OnDestroy"}));
+}
+
 TEST(Behaviour, ApplicationPauseReachesActiveBehaviours) {
     Log log; // outlives the engine, whose teardown still logs hooks
     EngineHarness h;
