@@ -72,23 +72,9 @@ Picture DrawStand() {
 
 Picture DrawBox() {
     const int size = 128;
-    const float body = 92, at = (size - body) / 2;
     Picture box(size, size);
-    const Art::Rect rect{at, at, body, body};
-    Art::DropShadow(box, rect, 22, 12, {0, 6}, SHADOW);
-    Art::FillRoundedRect(box, rect, 22, BOX_DARK);
-    Art::FillLinearGradient(box, {at, at, body, body - 8}, 22, BOX_LIGHT, Color::FromHex(0xFF9A3C), 90);
-    // Shine on the upper left.
-    Art::FillCapsule(box, {at + 16, at + 14}, {at + 40, at + 14}, 7, Color::FromHex(0xFFFFFF, 0.55f));
-    // The face: two eyes with a glint, rosy cheeks and a smile.
-    const float eyeY = at + 42;
-    for (float eyeX : {at + 30, at + 62}) {
-        Art::FillCircle(box, {eyeX, eyeY}, 8, FACE);
-        Art::FillCircle(box, {eyeX + 2.5f, eyeY - 3}, 2.6f, Color::White());
-    }
-    Art::FillCircle(box, {at + 19, at + 58}, 6.5f, CHEEK);
-    Art::FillCircle(box, {at + 73, at + 58}, 6.5f, CHEEK);
-    Art::StrokeArc(box, {at + 46, at + 54}, 10, 4.5f, 25, 155, FACE);
+    const float at = (size - PlayfieldArt::BOX_BODY) / 2;
+    PlayfieldArt::DrawBoxCharacter(box, at, at, SHADOW);
     return box;
 }
 
@@ -119,6 +105,25 @@ void AddOnce(Pictures& pictures, std::string_view name, Picture (*draw)()) {
     if (pictures.Find(name) == Pictures::NONE) pictures.Add(std::string(name), draw());
 }
 } // namespace
+
+void DrawBoxCharacter(Picture& picture, float x, float y, const Color& shadow) {
+    const float body = BOX_BODY;
+    const Art::Rect rect{x, y, body, body};
+    Art::DropShadow(picture, rect, 22, 12, {0, 6}, shadow);
+    Art::FillRoundedRect(picture, rect, 22, BOX_DARK);
+    Art::FillLinearGradient(picture, {x, y, body, body - 8}, 22, BOX_LIGHT, Color::FromHex(0xFF9A3C), 90);
+    // Shine on the upper left.
+    Art::FillCapsule(picture, {x + 16, y + 14}, {x + 40, y + 14}, 7, Color::FromHex(0xFFFFFF, 0.55f));
+    // The face: two eyes with a glint, rosy cheeks and a smile.
+    const float eyeY = y + 42;
+    for (float eyeX : {x + 30, x + 62}) {
+        Art::FillCircle(picture, {eyeX, eyeY}, 8, FACE);
+        Art::FillCircle(picture, {eyeX + 2.5f, eyeY - 3}, 2.6f, Color::White());
+    }
+    Art::FillCircle(picture, {x + 19, y + 58}, 6.5f, CHEEK);
+    Art::FillCircle(picture, {x + 73, y + 58}, 6.5f, CHEEK);
+    Art::StrokeArc(picture, {x + 46, y + 54}, 10, 4.5f, 25, 155, FACE);
+}
 
 void Generate(Pictures& pictures, float platformWidth, float platformThickness) {
     AddOnce(pictures, SKY, DrawSky);

@@ -6,6 +6,8 @@
 #include <string_view>
 
 class Pictures;
+struct Picture;
+struct Color;
 
 namespace PlayfieldArt {
 constexpr std::string_view SKY = "playfield.sky";
@@ -17,12 +19,17 @@ constexpr std::string_view SHIELD = "playfield.shield";
 constexpr std::string_view LIGHT = "playfield.light";
 constexpr std::string_view DOT = "playfield.dot";
 
+// The box's body in pixels, without its shadow.
+constexpr float BOX_BODY = 92.0f;
+
 // Picture size over shape size, so a sprite shows the shape at its world size.
-constexpr float BOX_SCALE = 128.0f / 92.0f;
+constexpr float BOX_SCALE = 128.0f / BOX_BODY;
 // Platform picture: shape 700 x 30 px at 100 px per unit, inside a 740 x 70 px picture.
 constexpr float PLATFORM_PIXELS_PER_UNIT = 100.0f;
 constexpr float PLATFORM_PAD = 20.0f;
 
+// Draws the box character with its face and a shadow of that colour, its body's top-left corner at (x, y).
+void DrawBoxCharacter(Picture& picture, float x, float y, const Color& shadow);
 // Draws every play field picture once per engine (skips those already there).
 void Generate(Pictures& pictures, float platformWidth, float platformThickness);
 } // namespace PlayfieldArt

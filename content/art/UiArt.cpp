@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/art/PlayfieldArt.h"
 #include "content/ui/UiValues.h"
 #include "engine/Art.h"
 #include "engine/Pictures.h"
@@ -20,7 +21,6 @@ constexpr Color CARD_EDGE = Color::FromHex(0xD5E2F0);
 constexpr Color BOX_LIGHT = Color::FromHex(0xFFB74D);
 constexpr Color BOX_DARK = Color::FromHex(0xFF7A2F);
 constexpr Color FACE = Color::FromHex(0x3A2A24);
-constexpr Color CHEEK = Color::FromHex(0xFF5E6C, 0.45f);
 
 Picture Canvas(Vector2 shape) {
     Vector2 size = Padded(shape);
@@ -156,25 +156,14 @@ Picture RecordBadge() {
 // The box character with its face, tilted on the falling blocks it dodges.
 Picture Logo() {
     Picture picture = Canvas(LOGO_SIZE);
-    const float body = 92, x = MARGIN + (LOGO_SIZE.x - body) * 0.5f, y = MARGIN + LOGO_SIZE.y - body - 4;
+    const float body = PlayfieldArt::BOX_BODY, x = MARGIN + (LOGO_SIZE.x - body) * 0.5f,
+                y = MARGIN + LOGO_SIZE.y - body - 4;
     // Two small blocks falling beside it.
     Art::DropShadow(picture, {MARGIN + 2, MARGIN + 6, 30, 30}, 7, 6, {0, 3}, SHADOW);
     Art::FillRoundedRect(picture, {MARGIN + 2, MARGIN + 6, 30, 30}, 7, BLUE_DEEP);
     Art::DropShadow(picture, {MARGIN + LOGO_SIZE.x - 30, MARGIN + 28, 26, 26}, 6, 6, {0, 3}, SHADOW);
     Art::FillRoundedRect(picture, {MARGIN + LOGO_SIZE.x - 30, MARGIN + 28, 26, 26}, 6, TEAL_DEEP);
-    const Art::Rect rect{x, y, body, body};
-    Art::DropShadow(picture, rect, 22, 12, {0, 6}, SHADOW);
-    Art::FillRoundedRect(picture, rect, 22, BOX_DARK);
-    Art::FillLinearGradient(picture, {x, y, body, body - 8}, 22, BOX_LIGHT, Color::FromHex(0xFF9A3C), 90);
-    Art::FillCapsule(picture, {x + 16, y + 14}, {x + 40, y + 14}, 7, Color::FromHex(0xFFFFFF, 0.55f));
-    const float eyeY = y + 42;
-    for (float eyeX : {x + 30, x + 62}) {
-        Art::FillCircle(picture, {eyeX, eyeY}, 8, FACE);
-        Art::FillCircle(picture, {eyeX + 2.5f, eyeY - 3}, 2.6f, WHITE);
-    }
-    Art::FillCircle(picture, {x + 19, y + 58}, 6.5f, CHEEK);
-    Art::FillCircle(picture, {x + 73, y + 58}, 6.5f, CHEEK);
-    Art::StrokeArc(picture, {x + 46, y + 54}, 10, 4.5f, 25, 155, FACE);
+    PlayfieldArt::DrawBoxCharacter(picture, x, y, SHADOW);
     return picture;
 }
 
