@@ -36,7 +36,7 @@ protected:
 TEST_F(PanelLookTest, HintsCutShortByADeathSlideOutBeforeTheGamePlayPanelGoes) {
     game.StopSpawning();
     ASSERT_TRUE(game.Tap("playButton"));
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     game.StepSeconds(1.0f);
     GameObject* left = Any("left");
     ASSERT_NE(left, nullptr);
