@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"
+#include "game/flow/RunLog.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/playfield/ObjectPool.h"
@@ -47,6 +48,7 @@ void ResetProcessState() {
     GlobalData::isInGamePlay = false;
     GlobalData::isGameOver = false;
     GlobalData::isInPause = false;
+    RunLog::Clear();
     GameManager::Instance = nullptr;
     GameManager::isToStartGame = false;
     CameraService::Instance = nullptr;

@@ -10,6 +10,6 @@ public:
     // Slow motion is on; lives for the process.
     static inline bool isInSlowMotion = false;
 
-    // Turns slow motion on.
+    // Turns slow motion on, its timer from zero.
     static void SlowDown();
 };
