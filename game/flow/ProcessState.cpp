@@ -28,6 +28,7 @@
 #include "game/services/CropSharing.h"
 #include "game/services/IncentiveService.h"
 #include "game/services/SocialService.h"
+#include "game/toolkit/DontDestroy.h"
 
 // Every class with process-wide state adds its reset here.
 void ResetProcessState() {
@@ -76,4 +77,5 @@ void ResetProcessState() {
     PurchaseManager::Instance = nullptr;
     PurchaseManager::ResetProcessState();
     Resources::Clear();
+    DontDestroy::Instance = nullptr;
 }
