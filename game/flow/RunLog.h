@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "engine/ProcessWide.h"
+
 struct RunRecord {
     enum class Death { None, Block, Edge };
 
@@ -38,6 +40,6 @@ public:
     static void Clear();
 
 private:
-    static inline std::vector<RunRecord> runs;
-    static inline bool isRunGoing = false;
+    static inline ProcessWide<std::vector<RunRecord>> runs;
+    static inline ProcessWide<bool> isRunGoing = false;
 };

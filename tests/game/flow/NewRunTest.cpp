@@ -39,7 +39,7 @@ protected:
             ASSERT_TRUE(game.StartRun());
         } else {
             GameManager::Instance->DoReplay();
-            ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 10));
+            ASSERT_TRUE(game.StepUntil([]() -> bool { return GlobalData::isInGamePlay; }, 10));
         }
         game.StopSpawning();
     }
@@ -114,7 +114,7 @@ TEST_F(NewRunFlowTest, ABulletEmitterOfTheLastRunNeitherFiresNorEndsAPowerInTheN
     Die();
     // Play again at once, while the last run's bullets are still rising.
     GameManager::Instance->DoPlay();
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([]() -> bool { return GlobalData::isInGamePlay; }, 60));
     game.StopSpawning();
     ASSERT_TRUE(BulletManager::Instance);
     Touch<ShieldMode>("ShieldMode");
@@ -155,7 +155,7 @@ TEST_F(NewRunFlowTest, AReplayDuringTheGameOverWaitLeavesNothingPendingForTheNex
     Die();
     game.StepSeconds(0.5f);
     GameManager::Instance->DoReplay();
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 10));
+    ASSERT_TRUE(game.StepUntil([]() -> bool { return GlobalData::isInGamePlay; }, 10));
     game.StopSpawning();
     const Vector3 start = BoxPosition();
     game.StepSeconds(1.5f);
