@@ -10,6 +10,7 @@
 #include "engine/Effects.h"
 #include "engine/Graphics.h"
 #include "engine/Input.h"
+#include "engine/ScrollRect.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/UISystem.h"
@@ -25,6 +26,7 @@ Engine::Engine(const std::filesystem::path& dataDir) : previous(currentEngine) {
     currentEngine = this;
     Time::Reset();
     Input::Reset();
+    ScrollRect::Reset();
     Camera::main = nullptr;
     settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
     mixer = std::make_unique<Mixer>();
@@ -319,10 +321,12 @@ std::chrono::system_clock::time_point Engine::Now() const {
 
 void Application::OpenURL(std::string_view url) {
     Engine& engine = Engine::Current();
-    if (engine.openUrl)
+    if (engine.openUrl) {
         engine.openUrl(url);
-    else
-        Debug::Log("Application: no handler to open " + std::string(url));
+        return;
+    }
+    Debug::Log("Application: open " + std::string(url) + " (not launched here)");
+    CountEvent("urlsLogged");
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
