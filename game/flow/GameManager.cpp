@@ -36,6 +36,7 @@ void GameManager::Start() {
 
 void GameManager::DoReset() {
     SetHomeMember(&UIHome::cropSharing, false);
+    SetHomeMember(&UIHome::offerStrip, false);
     if (UIHome::Instance && UIHome::Instance->uiPowerUp) UIHome::Instance->uiPowerUp->CheckCurrentPowers();
     // Before the score reset, so the spawner's power mark takes the finished run's score.
     if (PowerUpManager::Instance) PowerUpManager::Instance->SetPowerToFalse();
@@ -88,6 +89,7 @@ void GameManager::DoGameOver() {
     Callback isShown = [](bool) {
         SetHomeMember(&UIHome::cropSharing, true);
         if (IncentiveService::Instance) IncentiveService::Instance->CheckOffer();
+        if (UIHome::Instance) UIHome::Instance->CheckOfferStrip();
         if (Player* player = Player::Instance.Get())
             player->GetTransform().SetPosition({player->gameOverPosition.x, player->gameOverPosition.y, 0});
     };

@@ -21,6 +21,8 @@
 #include "game/screens/Buttons.h"
 #include "game/screens/PopUp.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIFreeGift.h"
+#include "game/screens/UIGameOver.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIPurchase.h"
 #include "game/services/AdService.h"
@@ -38,6 +40,8 @@ void ResetProcessState() {
     UI::Instance = nullptr;
     UIHome::Instance = nullptr;
     UIPurchase::Instance = nullptr;
+    UIGameOver::Instance = nullptr;
+    UIFreeGift::Instance = nullptr;
     PopUp::Instance = nullptr;
     Buttons::Instance = nullptr;
     Navigation::Instance = nullptr;

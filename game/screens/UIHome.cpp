@@ -45,6 +45,7 @@ void UIHome::Start() {
     }
     if (ScoreManager::Instance) ScoreManager::Instance->SetScoreToGameOverUI();
     if (GlobalData::isGameOver && cropSharing) cropSharing->SetActive(true);
+    if (GlobalData::isGameOver) CheckOfferStrip();
     if (uiPowerUp) uiPowerUp->CheckCurrentPowers();
     CheckToShowAlert();
 }
@@ -180,6 +181,14 @@ void UIHome::WatchVideo() {
     AnalyticsService::ReprotToUA("COIN_VIDEO_TAKEN");
 }
 
+void UIHome::CheckOfferStrip() {
+    const bool isFreeGiftDue = IncentiveService::IsToShowFreeGiftOffer();
+    const bool isCharacterGiftDue = IncentiveService::IsToShowCharacterGiftOffer();
+    if (freeGiftOffer) freeGiftOffer->SetActive(isFreeGiftDue);
+    if (characterGiftOffer) characterGiftOffer->SetActive(isCharacterGiftDue);
+    if (offerStrip) offerStrip->SetActive(isFreeGiftDue || isCharacterGiftDue);
+}
+
 void UIHome::Back() {
     if (uiSettings && uiSettings->GetGameObject().ActiveInHierarchy()) {
         uiSettings->StartTask(uiSettings->Closing());
@@ -221,4 +230,12 @@ void UIHome::Like() {
 }
 void UIHome::Follow() {
     if (Buttons::Instance) Buttons::Instance->Follow();
+}
+void UIHome::OpenFreeGiftPanel() {
+    AnalyticsService::ReprotToUA("FREE_GIFT_TAKEN");
+    if (Buttons::Instance) Buttons::Instance->OpenFreeGiftPanel();
+}
+void UIHome::OpenCharacterGiftPanel() {
+    AnalyticsService::ReprotToUA("CHARACTER_UNLOCK_OFFER_TAKEN");
+    if (Buttons::Instance) Buttons::Instance->OpenCharacterGiftPanel();
 }
