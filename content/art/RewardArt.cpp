@@ -1,5 +1,6 @@
 #include "content/art/RewardArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -8,6 +9,8 @@
 #include "content/ui/UiValues.h"
 #include "engine/Art.h"
 #include "engine/Pictures.h"
+
+#include <glm/geometric.hpp>
 
 namespace RewardArt {
 namespace {
@@ -41,6 +44,20 @@ void Raised(Picture& picture, const Art::Rect& body, float radius, Color top, Co
                      {body.x + body.width * 0.45f, body.y + body.height * 0.2f}, body.height * 0.08f, GLOSS);
 }
 
+// An ellipse of these half axes, turned by degrees (clockwise on the picture).
+void FillEllipse(Picture& picture, glm::vec2 centre, glm::vec2 halfAxes, float degrees, Color color) {
+    constexpr int POINTS = 40;
+    std::array<glm::vec2, POINTS> outline;
+    const float turn = degrees * std::numbers::pi_v<float> / 180;
+    for (int i = 0; i < POINTS; ++i) {
+        const float a = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / POINTS;
+        const glm::vec2 p{std::cos(a) * halfAxes.x, std::sin(a) * halfAxes.y};
+        outline[static_cast<std::size_t>(i)] = {centre.x + p.x * std::cos(turn) - p.y * std::sin(turn),
+                                                centre.y + p.x * std::sin(turn) + p.y * std::cos(turn)};
+    }
+    Art::FillPolygon(picture, outline, color);
+}
+
 // The gold ribbon running down a part of the box, with darker edges.
 void Ribbon(Picture& picture, float centreX, float top, float height, float width) {
     Art::FillRoundedRect(picture, {centreX - width * 0.5f, top, width, height}, 0, RIBBON_EDGE);
@@ -72,11 +89,14 @@ Picture GiftLid() {
     const float knotY = lid.y - 4;
 
     for (float side : {-1.0f, 1.0f}) {
-        const glm::vec2 loop{centreX + side * 46, knotY - 30};
-        Art::FillCapsule(picture, {centreX, knotY}, {centreX + side * 60, lid.y + 8}, 16, RIBBON_EDGE);
-        Art::FillRing(picture, loop, 16, 40, RIBBON_EDGE);
-        Art::FillRing(picture, {loop.x, loop.y - 2}, 18, 36, GOLD);
-        Art::FillCircle(picture, {loop.x - side * 8, loop.y - 18}, 6, Color::FromHex(0xFFFFFF, 0.45f));
+        // Each loop leans out and up from the knot, with the fold of the ribbon darker inside it.
+        const glm::vec2 loop{centreX + side * 44, knotY - 26};
+        const float lean = side * -28;
+        Art::FillCapsule(picture, {centreX, knotY}, {centreX + side * 58, lid.y + 10}, 15, RIBBON_EDGE);
+        FillEllipse(picture, loop, {46, 30}, lean, RIBBON_EDGE);
+        FillEllipse(picture, {loop.x, loop.y - 2}, {42, 26}, lean, GOLD);
+        FillEllipse(picture, {loop.x - side * 6, loop.y + 3}, {22, 11}, lean, RIBBON_EDGE);
+        FillEllipse(picture, {loop.x + side * 10, loop.y - 14}, {12, 5}, lean, Color::FromHex(0xFFFFFF, 0.45f));
     }
     Art::DropShadow(picture, lid, 18, SHADOW_BLUR, SHADOW_DROP, SHADOW);
     Art::FillRoundedRect(picture, lid, 18, CORAL_DEEP);
@@ -103,15 +123,51 @@ Picture GiftGlow() {
             {centre,
              {centre.x + std::cos(angle - half) * reach, centre.y + std::sin(angle - half) * reach},
              {centre.x + std::cos(angle + half) * reach, centre.y + std::sin(angle + half) * reach}}};
-        Art::FillPolygon(picture, wedge, Color::FromHex(0xFFF3C4, 0.22f));
+        Art::FillPolygon(picture, wedge, Color::FromHex(0xFFF3C4, 0.3f));
     }
     Art::FillRadialGradient(picture, centre, side * 0.5f, Color::FromHex(0xFFE38A, 0.85f), Color::FromHex(0xFFE38A, 0));
+    // The rays fade out toward the rim instead of ending at it.
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const float distance = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - centre) / (side * 0.5f);
+            const float keep = std::clamp(1 - distance * distance * distance, 0.0f, 1.0f);
+            uint8_t* pixel = picture.At(x, y);
+            pixel[3] = static_cast<uint8_t>(static_cast<float>(pixel[3]) * keep);
+        }
+    return picture;
+}
+
+Picture GiftGround() {
+    constexpr int WIDTH = 360, HEIGHT = 640;
+    Picture picture(WIDTH, HEIGHT);
+    Art::FillLinearGradient(picture, {0, 0, float(WIDTH), float(HEIGHT)}, 0, Color::FromHex(0x7A5CF0),
+                            Color::FromHex(0x4B2FB8), 90);
+    Art::FillRadialGradient(picture, {WIDTH * 0.5f, HEIGHT * 0.45f}, 240, Color::FromHex(0xFFFFFF, 0.16f),
+                            Color::FromHex(0xFFFFFF, 0));
+    // A few soft confetti dots.
+    constexpr std::array<glm::vec3, 9> DOTS{{{40, 90, 7},
+                                             {300, 60, 5},
+                                             {320, 200, 8},
+                                             {30, 300, 5},
+                                             {335, 420, 6},
+                                             {60, 520, 8},
+                                             {250, 590, 5},
+                                             {120, 40, 4},
+                                             {200, 130, 3}}};
+    for (const glm::vec3& dot : DOTS)
+        Art::FillCircle(picture, {dot.x, dot.y}, dot.z, Color::FromHex(0xFFFFFF, 0.18f));
     return picture;
 }
 
 Picture OfferPill(Color top, Color bottom) {
     Picture picture = Canvas(OFFER_PILL_SIZE);
     Raised(picture, {MARGIN, MARGIN, OFFER_PILL_SIZE.x, OFFER_PILL_SIZE.y}, OFFER_PILL_SIZE.y * 0.5f, top, bottom);
+    return picture;
+}
+
+Picture Glyph(Art::IconFunction icon) {
+    Picture picture(static_cast<int>(GLYPH_SIZE), static_cast<int>(GLYPH_SIZE));
+    icon(picture, {0, 0, GLYPH_SIZE, GLYPH_SIZE}, WHITE);
     return picture;
 }
 
@@ -187,8 +243,25 @@ void Generate(Pictures& pictures) {
     AddOnce(pictures, GIFT_BODY, GiftBody);
     AddOnce(pictures, GIFT_LID, GiftLid);
     AddOnce(pictures, GIFT_GLOW, GiftGlow);
+    AddOnce(pictures, GIFT_GROUND, GiftGround);
+    AddOnce(pictures, REPLAY_BUTTON, [] {
+        Picture picture = Canvas({REPLAY_BUTTON_SIZE, REPLAY_BUTTON_SIZE});
+        const float r = REPLAY_BUTTON_SIZE * 0.5f;
+        const glm::vec2 centre{MARGIN + r, MARGIN + r};
+        Art::DropShadowCircle(picture, centre, r, SHADOW_BLUR, SHADOW_DROP, SHADOW);
+        Art::FillCircle(picture, centre, r, ORANGE_DEEP);
+        Art::FillLinearGradient(picture, {MARGIN + 3, MARGIN + 1, REPLAY_BUTTON_SIZE - 6, REPLAY_BUTTON_SIZE - 8}, r,
+                                ORANGE, ORANGE_DEEP, 90);
+        Art::FillCapsule(picture, {centre.x - r * 0.38f, MARGIN + r * 0.34f}, {centre.x + r * 0.1f, MARGIN + r * 0.26f},
+                         r * 0.16f, GLOSS);
+        const float glyph = REPLAY_BUTTON_SIZE * 0.5f;
+        Art::IconReplay(picture, {centre.x - glyph * 0.5f, centre.y - glyph * 0.5f + 1, glyph, glyph}, WHITE);
+        return picture;
+    });
     AddOnce(pictures, GIFT_PILL, [] { return OfferPill(CORAL, CORAL_DEEP); });
     AddOnce(pictures, CHARACTER_PILL, [] { return OfferPill(PURPLE, PURPLE_DEEP); });
+    AddOnce(pictures, GIFT_GLYPH, [] { return Glyph(Art::IconGift); });
+    AddOnce(pictures, STAR_GLYPH, [] { return Glyph(Art::IconStar); });
     AddOnce(pictures, OFFER_ROW, OfferRow);
     AddOnce(pictures, OFFER_BUTTON, [] {
         Picture picture = Canvas(OFFER_BUTTON_SIZE);
@@ -201,6 +274,16 @@ void Generate(Pictures& pictures) {
     AddOnce(pictures, VIDEO_DISC, [] { return Disc(GOLD, GOLD_DEEP, Art::IconVideo); });
     AddOnce(pictures, LIKE_DISC, [] { return Disc(BLUE, BLUE_DEEP, Art::IconLike); });
     AddOnce(pictures, BOTTOM_BAR, BottomBar);
+    AddOnce(pictures, SHARE_BUTTON, [] {
+        Picture picture = Canvas({SHARE_BUTTON_SIZE, SHARE_BUTTON_SIZE});
+        const float r = SHARE_BUTTON_SIZE * 0.5f;
+        Art::DropShadowCircle(picture, {MARGIN + r, MARGIN + r}, r, SHADOW_BLUR, SHADOW_DROP, SHADOW);
+        Art::FillCircle(picture, {MARGIN + r, MARGIN + r}, r, BLUE_DEEP);
+        Art::FillLinearGradient(picture, {MARGIN + 3, MARGIN + 1, SHARE_BUTTON_SIZE - 6, SHARE_BUTTON_SIZE - 8}, r,
+                                BLUE, BLUE_DEEP, 90);
+        Art::IconShare(picture, {MARGIN + r * 0.5f, MARGIN + r * 0.5f + 1, r, r}, WHITE);
+        return picture;
+    });
     for (const PowerLook& look : PowerLooks())
         for (int level = 0; level <= MAX_LEVEL; ++level)
             AddOnce(pictures, LevelTile(look.power, level), [&] { return LevelTilePicture(look, level); });

@@ -14,9 +14,13 @@ namespace RewardArt {
 constexpr std::string_view GIFT_BODY = "reward.gift.body";
 constexpr std::string_view GIFT_LID = "reward.gift.lid";
 constexpr std::string_view GIFT_GLOW = "reward.gift.glow";
+constexpr std::string_view GIFT_GROUND = "reward.gift.ground";
 // The offer pills of the home screen's strip.
 constexpr std::string_view GIFT_PILL = "reward.pill.gift";
 constexpr std::string_view CHARACTER_PILL = "reward.pill.character";
+// White glyphs for the pills.
+constexpr std::string_view GIFT_GLYPH = "reward.glyph.gift";
+constexpr std::string_view STAR_GLYPH = "reward.glyph.star";
 // The game-over panel's offer rows and their action pills.
 constexpr std::string_view OFFER_ROW = "reward.row.offer";
 constexpr std::string_view OFFER_BUTTON = "reward.row.button";
@@ -25,8 +29,10 @@ constexpr std::string_view GIFT_DISC = "reward.disc.gift";
 constexpr std::string_view CHARACTER_DISC = "reward.disc.character";
 constexpr std::string_view VIDEO_DISC = "reward.disc.video";
 constexpr std::string_view LIKE_DISC = "reward.disc.like";
-// The bottom bar of the game-over panel.
+// The bottom bar of the game-over panel and its round share button.
 constexpr std::string_view BOTTOM_BAR = "reward.bar.bottom";
+constexpr std::string_view SHARE_BUTTON = "reward.button.share";
+constexpr std::string_view REPLAY_BUTTON = "reward.button.replay";
 
 // Shape sizes (the pictures add UiArt::MARGIN of shadow room on each side where they cast one).
 constexpr Vector2 GIFT_BODY_SIZE{240, 190};
@@ -36,8 +42,11 @@ constexpr Vector2 OFFER_PILL_SIZE{300, 76};
 constexpr Vector2 OFFER_ROW_SIZE{620, 118};
 constexpr Vector2 OFFER_BUTTON_SIZE{150, 72};
 constexpr float OFFER_DISC = 84;
-constexpr Vector2 BOTTOM_BAR_SIZE{680, 210};
+constexpr Vector2 BOTTOM_BAR_SIZE{680, 264};
+constexpr float SHARE_BUTTON_SIZE = 96;
+constexpr float REPLAY_BUTTON_SIZE = 164;
 constexpr float LEVEL_TILE = 96;
+constexpr float GLYPH_SIZE = 46;
 
 // The level tile of a power ("BulletPower", "ShieldPower", "SlowMotionPower") at level 0..4.
 std::string LevelTile(std::string_view power, int level);

@@ -53,6 +53,16 @@ void UIGameOver::ShowOfferBoxes() {
     SetActive(UICharacterGiftBox, IncentiveService::IsToShowCharacterGiftOffer());
     SetActive(UIGetCoinWithVideo, AdService::Instance && AdService::Instance->IsVideoAvailable());
     SetActive(UIFBLike, !IncentiveService::IsFBLiked());
+    const Ref<GameObject> boxes[] = {UICoinBox, UICharacterGiftBox, UIGetCoinWithVideo, UIFBLike};
+    int shown = 0;
+    for (const Ref<GameObject>& box : boxes)
+        if (box && box->ActiveSelf()) ++shown;
+    float y = offerRowStep * static_cast<float>(shown - 1) * 0.5f;
+    for (const Ref<GameObject>& box : boxes) {
+        if (!box || !box->ActiveSelf()) continue;
+        box->transform.SetLocalPosition({0, y, 0});
+        y -= offerRowStep;
+    }
 }
 
 Task UIGameOver::Showing() {

@@ -29,6 +29,8 @@ public:
     Ref<ParticleSystem> coinParticle;
     Ref<Text> UIGameOverScore;
     Ref<Text> UIGameOverBestScore;
+    // The offer boxes shown stack around their shared place, this far apart.
+    float offerRowStep = 134;
 
     void Awake() override;
     // Shows the offers that are due and runs the showing sequence.
@@ -54,7 +56,7 @@ public:
     // Grants 20 coins with a burst and the celebration, remembers the offer as taken and opens the social page.
     void FBLike();
 
-    // Shows exactly the offer boxes that are due now.
+    // Shows exactly the offer boxes that are due now, stacked without gaps around their place.
     void ShowOfferBoxes();
 
 private:

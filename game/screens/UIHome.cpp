@@ -184,8 +184,15 @@ void UIHome::WatchVideo() {
 void UIHome::CheckOfferStrip() {
     const bool isFreeGiftDue = IncentiveService::IsToShowFreeGiftOffer();
     const bool isCharacterGiftDue = IncentiveService::IsToShowCharacterGiftOffer();
-    if (freeGiftOffer) freeGiftOffer->SetActive(isFreeGiftDue);
-    if (characterGiftOffer) characterGiftOffer->SetActive(isCharacterGiftDue);
+    const float half = isFreeGiftDue && isCharacterGiftDue ? offerSpacing * 0.5f : 0;
+    if (freeGiftOffer) {
+        freeGiftOffer->SetActive(isFreeGiftDue);
+        freeGiftOffer->transform.SetLocalPosition(AtX(freeGiftOffer, -half));
+    }
+    if (characterGiftOffer) {
+        characterGiftOffer->SetActive(isCharacterGiftDue);
+        characterGiftOffer->transform.SetLocalPosition(AtX(characterGiftOffer, half));
+    }
     if (offerStrip) offerStrip->SetActive(isFreeGiftDue || isCharacterGiftDue);
 }
 

@@ -49,6 +49,8 @@ public:
     Ref<GameObject> offerStrip;
     Ref<GameObject> freeGiftOffer;
     Ref<GameObject> characterGiftOffer;
+    // The distance between the two offers' centres when both show; one alone stands in the middle.
+    float offerSpacing = 320;
     bool isTogglingSettingsButton = false;
 
     void Awake() override;
