@@ -112,14 +112,10 @@ int Shell::Run() {
     }
     try {
         Engine engine(dataDir);
-        // Headless runs are for checks and tests: they say which page they would open and open none.
-        if (options.isHeadless)
-            engine.openUrl = [](std::string_view url) { Debug::Log("Application: open " + std::string(url)); };
-        else
-            engine.openUrl = [](std::string_view url) {
-                if (SDL_OpenURL(std::string(url).c_str()) != 0)
-                    Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
-            };
+        engine.openUrl = [](std::string_view url) {
+            if (SDL_OpenURL(std::string(url).c_str()) != 0)
+                Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
+        };
         const int status = options.isHeadless ? RunHeadless(engine) : RunWindowed(engine);
         return Finish(engine, status);
     } catch (const std::exception& failure) {

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/flow/BackHandler.h"
 
 class UIFreeGift : public Behaviour, public BackHandler {
@@ -19,7 +20,7 @@ public:
     static constexpr float DROP_HEIGHT = 530;
 
     // Set while the panel is active.
-    static inline Ref<UIFreeGift> Instance;
+    static inline ProcessWide<Ref<UIFreeGift>> Instance;
 
     Ref<GameObject> backButton;
     // The tap hint, hidden once the box starts opening.

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/flow/BackHandler.h"
 
 class UIGameOver : public Behaviour, public BackHandler {
@@ -17,7 +18,7 @@ public:
     static constexpr int LIKE_REWARD = 20;
 
     // Set when the panel is created, cleared when it is destroyed.
-    static inline Ref<UIGameOver> Instance;
+    static inline ProcessWide<Ref<UIGameOver>> Instance;
 
     Ref<GameObject> UIGameOverBottomButtons;
     Ref<GameObject> UIScoreParent;

@@ -10,6 +10,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class IncentiveService : public Behaviour {
 public:
@@ -20,7 +21,7 @@ public:
     static constexpr std::string_view IS_LIKED = "incentive_is_liked";
     static constexpr int MAX_HOURS_TO_SHOW_DAILY_OFFER = 24;
 
-    static inline Ref<IncentiveService> Instance;
+    static inline ProcessWide<Ref<IncentiveService>> Instance;
 
     void Awake() override;
     void OnDestroy() override;

@@ -308,7 +308,7 @@ TEST_F(RewardsTest, TheGameOverPanelsWayOutReloadsTheSceneHomeOrIntoARun) {
         if (c.clicks >= 0) {
             EXPECT_EQ(Clicks() - clicks, c.clicks) << c.how;
         }
-        game.StepUntil([] { return GlobalData::isInGamePlay; }, 90);
+        game.StepUntil([] { return static_cast<bool>(GlobalData::isInGamePlay); }, 90);
         game.StopSpawning();
         EXPECT_EQ(GlobalData::isInGamePlay, c.isToStartRun) << c.how;
         EXPECT_EQ(static_cast<bool>(UIHome::Instance), !c.isToStartRun) << c.how;
