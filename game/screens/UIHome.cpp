@@ -7,6 +7,7 @@
 #include "game/powerups/UIPowerUp.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/Buttons.h"
+#include "game/screens/UI.h"
 #include "game/screens/UISettings.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
@@ -44,8 +45,12 @@ void UIHome::Start() {
         SoundManager::Instance->CheckMusic();
     }
     if (ScoreManager::Instance) ScoreManager::Instance->SetScoreToGameOverUI();
-    if (GlobalData::isGameOver && cropSharing) cropSharing->SetActive(true);
-    if (GlobalData::isGameOver) CheckOfferStrip();
+    // The first game over after a replay makes the home screen start here: the card and the gift
+    // offers still wait for the game-over menu's one-second step.
+    if (GlobalData::isGameOver && UI::Instance && UI::Instance->isGameOverMenuShown) {
+        if (cropSharing) cropSharing->SetActive(true);
+        CheckOfferStrip();
+    }
     if (uiPowerUp) uiPowerUp->CheckCurrentPowers();
     CheckToShowAlert();
 }
