@@ -29,6 +29,9 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
         report["levels"] = {
             {"bullet", game.bulletLevel}, {"shield", game.shieldLevel}, {"slowMotion", game.slowMotionLevel}};
         report["panels"] = game.panels;
+        report["character"] = game.character;
+        report["owned"] = game.owned;
+        report["characters"] = game.characters;
     }
     nlohmann::json prefs = nlohmann::json::object();
     for (const SettingsStore::Entry& entry : engine.Settings().Entries()) {

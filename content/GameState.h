@@ -12,6 +12,10 @@ struct GameStateReport {
     int bulletLevel = 0, shieldLevel = 0, slowMotionLevel = 0;
     // Names of the interface panels active now.
     std::vector<std::string> panels;
+    // The character the box wears, every owned catalogue item (sorted) and every character in shop order.
+    std::string character;
+    std::vector<std::string> owned;
+    std::vector<std::string> characters;
 };
 
 GameStateReport ReadGameState();
