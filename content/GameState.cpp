@@ -52,6 +52,7 @@ GameStateReport ReadGameState() {
     report.shieldLevel = OwnedLevel("ShieldPower");
     report.slowMotionLevel = OwnedLevel("SlowMotionPower");
     CollectPanels(engine, report.panels);
+    report.runs = RunLog::Runs();
     report.character = PurchaseManager::CurrentCharacter();
     if (const StoreManager* wallet = StoreManager::instance.Get())
         for (const auto& product : wallet->nonConsumableProducts)

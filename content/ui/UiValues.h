@@ -115,6 +115,8 @@ constexpr float SETTING_ICON = 72;
 constexpr Vector2 PAGE_CLOSE_POSITION{244, 244};
 constexpr float CLOSE_BUTTON_SIZE = 84;
 constexpr Vector2 PAGE_FOOTER_POSITION{0, -208};
+// The ON / OFF word at the right end of a switch row.
+constexpr Vector2 SWITCH_STATE_SIZE{110, 60};
 
 // ---- Gameplay and pause -----------------------------------------------------------------------
 constexpr Vector2 CLOCK_POSITION{0, 560};
@@ -122,16 +124,26 @@ constexpr Vector2 CLOCK_CARD_SIZE{250, 92};
 constexpr Vector2 PAUSE_POSITION{-286, 560};
 constexpr float PAUSE_BUTTON_SIZE = 92;
 constexpr Vector2 RUN_RECORD_POSITION{0, 450};
-constexpr Vector2 PAUSE_CARD_SIZE{520, 520};
-constexpr Vector2 PAUSE_TITLE_POSITION{0, 150};
-constexpr Vector2 RESUME_POSITION{0, -30};
+// The pause card: resume in the middle, the two switches under it, home at the foot.
+constexpr Vector2 PAUSE_CARD_SIZE{540, 760};
+constexpr Vector2 PAUSE_TITLE_POSITION{0, 300};
+constexpr Vector2 RESUME_POSITION{0, 130};
 constexpr float RESUME_DIAMETER = 190;
-constexpr Vector2 RESUME_CAPTION_POSITION{0, -180};
+constexpr Vector2 RESUME_CAPTION_POSITION{0, 10};
+constexpr Vector2 PAUSE_SWITCH_SIZE{440, 100};
+constexpr Vector2 PAUSE_SOUND_POSITION{0, -90};
+constexpr Vector2 PAUSE_MUSIC_POSITION{0, -200};
+constexpr Vector2 PAUSE_HOME_POSITION{0, -316};
+constexpr Vector2 PAUSE_HOME_SIZE{300, 84};
+// The card's entrance: from this scale to rest, in real time since the run's clock is stopped.
+constexpr float PAUSE_ENTRANCE_SCALE = 0.7f;
+constexpr float PAUSE_ENTRANCE_SECONDS = 0.18f;
 
 // ---- Play hints -------------------------------------------------------------------------------
-constexpr Vector2 LEFT_HINT_POSITION{-178, -150};
-constexpr Vector2 RIGHT_HINT_POSITION{178, -150};
-constexpr Vector2 HINT_CARD_SIZE{300, 250};
+// Low on the two halves, under the platform and clear of its stand, so the lane the blocks fall through stays open.
+constexpr Vector2 LEFT_HINT_POSITION{-182, -540};
+constexpr Vector2 RIGHT_HINT_POSITION{182, -540};
+constexpr Vector2 HINT_CARD_SIZE{280, 150};
 
 // ---- Pop-up dialog ----------------------------------------------------------------------------
 constexpr Vector2 DIALOG_CARD_SIZE{600, 500};

@@ -11,6 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Template.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/Notification.h"
@@ -23,12 +24,12 @@ public:
     static constexpr std::string_view CHARACTER_KEY = "CURRENT_CHARACTER";
 
     // The first created catalogue manager; a later one does not replace it.
-    static inline Ref<PurchaseManager> Instance;
+    static inline ProcessWide<Ref<PurchaseManager>> Instance;
     // Raised once for every wallet notification; holds a no-op handler so raising never lacks one.
-    static inline Notification<> OnCurrencyBalanceChanged{[] {}};
+    static inline ProcessWide<Notification<>> OnCurrencyBalanceChanged{[] {}};
 
     // Raised when the current item under some key changes (the box's wearers redraw).
-    static inline Notification<> OnCurrentItemChanged;
+    static inline ProcessWide<Notification<>> OnCurrentItemChanged;
 
     // Ids the last random unlock could choose from.
     std::vector<std::string> notPurchasedItemList;
@@ -71,9 +72,6 @@ public:
     static void SetCurrentItemId(std::string_view key, std::string_view id);
     void SetLastSelectedItem(ItemInfo* info);
     void CheckLockUnlock(const std::vector<ItemInfo*>& infos);
-
-    // Puts the notification back to its start-of-process state.
-    static void ResetProcessState();
 
 private:
     void OnPurchaseComplete(std::string_view id, bool success);

@@ -7,12 +7,13 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Template.h"
 #include "game/toolkit/Callback.h"
 
 class UI : public Behaviour {
 public:
-    static inline Ref<UI> Instance;
+    static inline ProcessWide<Ref<UI>> Instance;
 
     // Parent of every panel that ActivePanel makes.
     Ref<GameObject> canvas;
@@ -26,6 +27,9 @@ public:
     Ref<GameObject> UIGamePlay;
     Ref<GameObject> UIPause;
     Ref<GameObject> currentActivePanel;
+    // The game-over menu of the last run has finished showing (its one-second step has run). A
+    // home screen made after that shows the share card; one made earlier leaves it to that step.
+    bool isGameOverMenuShown = false;
 
     void Awake() override;
     void Start() override;

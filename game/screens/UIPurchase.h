@@ -12,12 +12,13 @@
 #include "engine/Effects.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/flow/BackHandler.h"
 #include "game/toolkit/ScrollRectSnap.h"
 
 class UIPurchase : public Behaviour, public BackHandler {
 public:
-    static inline Ref<UIPurchase> Instance;
+    static inline ProcessWide<Ref<UIPurchase>> Instance;
     // Seconds an item takes to glide to the middle after a tap or a key.
     static constexpr float SHOW_ITEM_DURATION = 0.2f;
     // How far right of a card's middle its price stands, making room for the coin.
