@@ -125,6 +125,28 @@ test('the browser build plays on a phone-sized touch screen and keeps the best s
     assert.ok(laterScore > startScore, `the clock advances (${startScore} then ${laterScore})`);
     await page.screenshot({ path: path.join(results, 'run.png') });
 
+    // The browser's back is the back key: it pauses the run in play, and a second one resumes it.
+    await page.goBack();
+    await waitFor(page, () => window.skelmo.report().flags.isInPause, 'the back key to pause the run');
+    await page.goBack();
+    await waitFor(page, () => !window.skelmo.report().flags.isInPause, 'the back key to resume the run');
+
+    // A hidden page gets no more frames, so the pause is taken in before the event returns.
+    const pausedWhenHidden = await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      return window.skelmo.report().flags.isInPause;
+    });
+    assert.ok(pausedWhenHidden, 'a hidden page pauses the run at once');
+    await page.evaluate(() => {
+      delete document.hidden;
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.goBack();
+    await waitFor(page, () => !window.skelmo.report().flags.isInPause, 'the back key to resume after the page shows');
+
     // Holding the left side tilts the platform until the box slides off and the run ends.
     const box = await page.evaluate(() => {
       const r = document.getElementById('canvas').getBoundingClientRect();
