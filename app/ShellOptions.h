@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalConsent.h"
 
 struct ShellOptions {
     int windowWidth = 540;
@@ -22,4 +26,8 @@ struct ShellOptions {
     bool hasReport = false;
     bool isAutoplay = false;
     bool isDemo = false;
+    // The desktop stand-ins of the phone's services.
+    LocalAdNetwork::Mode ads = LocalAdNetwork::Mode::Ready;
+    LocalConsent::Mode consent = LocalConsent::Mode::Ask;
+    std::string probeUrl;
 };

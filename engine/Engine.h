@@ -28,6 +28,7 @@ class Mixer;
 class Renderer;
 class ParticleSystem;
 class Rigidbody;
+struct Services;
 
 class Engine {
 public:
@@ -82,6 +83,8 @@ public:
 
     // Outside services the shell fills in.
     std::function<void(std::string_view)> openUrl;
+    // The phone-side services (ads, consent, analytics, the web) and what the game did with them.
+    Services& GetServices() { return *services; }
     // Called by the shell after render with the frame's captured pixels, if requested.
     std::function<void()> onEndOfFrame;
 
@@ -108,6 +111,8 @@ private:
 
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<Mixer> mixer;
+    // Outlives every object: overlays of the services are objects that point back at them.
+    std::unique_ptr<Services> services;
     TaskRunner tasks;
     Physics2D physics;
     Pictures pictures;

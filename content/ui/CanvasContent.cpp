@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ServiceValues.h"
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "engine/Effects.h"
@@ -553,7 +554,7 @@ Navigation& NavigatorFor(Engine& engine) {
 }
 
 void BuildServices(Engine& engine) {
-    engine.CreateObject("AdService").AddComponent<AdService>();
+    engine.CreateObject("AdService").AddComponent<AdService>().AndroidAppKey = ServiceValues::AD_APP_KEY;
     engine.CreateObject("SocialService").AddComponent<SocialService>();
     engine.CreateObject("IncentiveService").AddComponent<IncentiveService>();
 }
