@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/toolkit/Callback.h"
 
 class AdNetwork;
@@ -15,7 +16,7 @@ class AdNetwork;
 class AdService : public Behaviour {
 public:
     // The last created service wins.
-    static inline Ref<AdService> Instance;
+    static inline ProcessWide<Ref<AdService>> Instance;
 
     // The network's app key for Android (a scene setting); a placeholder until configured.
     std::string AndroidAppKey;

@@ -4,12 +4,13 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class CropSharing : public Behaviour {
 public:
     // The first created card.
-    static inline Ref<CropSharing> Instance;
-    static inline bool isShareOpened = false;
+    static inline ProcessWide<Ref<CropSharing>> Instance;
+    static inline ProcessWide<bool> isShareOpened = false;
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,11 +4,12 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class SocialService : public Behaviour {
 public:
     // The first created service; a later one does not replace it.
-    static inline Ref<SocialService> Instance;
+    static inline ProcessWide<Ref<SocialService>> Instance;
 
     void Awake() override;
     void OnDestroy() override;

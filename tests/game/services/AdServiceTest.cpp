@@ -140,6 +140,23 @@ TEST(AdServiceTest, WithoutAVideoOrWithAFailedShowTheTapStillCountsAndOnlyAReady
     }
 }
 
+TEST(AdServiceTest, TheRewardRunsOnceInsideTheRequestBeforeTheVideoCoversTheScreen) {
+    GameHarness game;
+    game.Step(2);
+    int calls = 0;
+    bool wasBreakUp = true;
+    AdService::Instance->ShowVideoAd([&](bool isRewarded) {
+        calls++;
+        EXPECT_TRUE(isRewarded);
+        wasBreakUp = game.IsActive("UIRewardedBreak");
+    });
+    EXPECT_EQ(calls, 1) << "synchronously, during the call";
+    EXPECT_FALSE(wasBreakUp);
+    EXPECT_TRUE(game.IsActive("UIRewardedBreak"));
+    game.StepSeconds(1);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(AdServiceTest, AskingForAVideoWithoutARewardIsRefusedAndShowsNothing) {
     LogLines log;
     GameHarness game;
@@ -181,7 +198,7 @@ TEST(AdServiceTest, TheNetworkStartsOnceAcrossReloadsAndWarnsOnceAboutThePlaceho
     game.Step(2);
     GameManager::Instance->DoReplay();
     // Replay starts a run at once in the reloaded scene.
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }));
+    ASSERT_TRUE(game.StepUntil([]() -> bool { return GlobalData::isInGamePlay; }));
     game.StopSpawning();
     ASSERT_TRUE(AdService::Instance);
     int warnings = 0;

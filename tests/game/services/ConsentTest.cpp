@@ -50,7 +50,7 @@ TEST(ConsentTest, TheFormCoversTheGameUntilAnsweredAndNeverReturnsForTheSameStor
         EXPECT_EQ(Consent(game), c.answer);
         EXPECT_EQ(game.engine->Settings().GetString(LocalConsent::ANSWER_KEY), c.answer);
         ASSERT_TRUE(game.Tap("playButton"));
-        EXPECT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+        EXPECT_TRUE(game.StepUntil([]() -> bool { return GlobalData::isInGamePlay; }, 60));
 
         // A later start on the same store, even one that would ask, shows no form.
         game.NewProcess();
