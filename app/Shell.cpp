@@ -113,10 +113,13 @@ int Shell::Run() {
     }
     try {
         Engine engine(dataDir);
-        engine.openUrl = [](std::string_view url) {
-            if (SDL_OpenURL(std::string(url).c_str()) != 0)
-                Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
-        };
+        // Headless runs launch nothing outside the process: the engine logs and counts the address.
+        if (!options.isHeadless) {
+            engine.openUrl = [](std::string_view url) {
+                if (SDL_OpenURL(std::string(url).c_str()) != 0)
+                    Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
+            };
+        }
         if (!options.isDemo) {
             DesktopServiceOptions services;
             services.ads = options.ads;

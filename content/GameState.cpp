@@ -50,5 +50,6 @@ GameStateReport ReadGameState() {
     report.shieldLevel = OwnedLevel("ShieldPower");
     report.slowMotionLevel = OwnedLevel("SlowMotionPower");
     CollectPanels(engine, report.panels);
+    report.runs = RunLog::Runs();
     return report;
 }
