@@ -77,6 +77,9 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
             {"bullet", game.bulletLevel}, {"shield", game.shieldLevel}, {"slowMotion", game.slowMotionLevel}};
         report["panels"] = game.panels;
         report["runs"] = Runs(game.runs);
+        report["character"] = game.character;
+        report["owned"] = game.owned;
+        report["characters"] = game.characters;
         report["services"] = ServicesReport(engine.GetServices().stats);
     }
     nlohmann::json prefs = nlohmann::json::object();
