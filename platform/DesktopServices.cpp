@@ -4,7 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/services/Services.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/CurlWebProbe.h"
+#endif
 #include "platform/JsonLinesAnalytics.h"
 
 void InstallDesktopServices(Engine& engine, const DesktopServiceOptions& options) {
@@ -14,6 +16,9 @@ void InstallDesktopServices(Engine& engine, const DesktopServiceOptions& options
     if (!options.dataDir.empty())
         services.analytics =
             std::make_unique<JsonLinesAnalytics>(options.dataDir, "", [&engine] { return engine.Now(); });
+#ifndef __EMSCRIPTEN__
+    // The browser has no libcurl; without a probe the internet check answers false.
     services.web = std::make_unique<CurlWebProbe>();
+#endif
     services.probeAddress = options.probeAddress;
 }
