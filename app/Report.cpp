@@ -59,6 +59,9 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
             {"bullet", game.bulletLevel}, {"shield", game.shieldLevel}, {"slowMotion", game.slowMotionLevel}};
         report["panels"] = game.panels;
         report["runs"] = Runs(game.runs);
+        report["character"] = game.character;
+        report["owned"] = game.owned;
+        report["characters"] = game.characters;
     }
     nlohmann::json prefs = nlohmann::json::object();
     for (const SettingsStore::Entry& entry : engine.Settings().Entries()) {

@@ -16,6 +16,10 @@ struct GameStateReport {
     std::vector<std::string> panels;
     // Every run of this process, in order.
     std::vector<RunRecord> runs;
+    // The character the box wears, every owned catalogue item (sorted) and every character in shop order.
+    std::string character;
+    std::vector<std::string> owned;
+    std::vector<std::string> characters;
 };
 
 GameStateReport ReadGameState();

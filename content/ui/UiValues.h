@@ -55,6 +55,16 @@ constexpr Vector2 LOGO_PARENT_POSITION{0, 410};
 constexpr Vector2 LOGO_PARENT_SIZE{620, 240};
 constexpr Vector2 LOGO_POSITION{0, 58};
 constexpr Vector2 LOGO_SIZE{150, 130};
+// The box's body centre on the logo, from the logo's centre.
+constexpr Vector2 LOGO_CHARACTER_OFFSET{0, -15};
+// The falling blocks beside the box on the logo: place, side, colour, first tilt and spin (degrees a second).
+struct LogoBlock {
+    Vector2 offset;
+    float side;
+    Color color;
+    float tilt, spin;
+};
+inline constexpr LogoBlock LOGO_BLOCKS[] = {{{-62, 40}, 30, BLUE_DEEP, 12, 40}, {{62, 22}, 26, TEAL_DEEP, -8, -55}};
 constexpr Vector2 TITLE_POSITION{0, -64};
 constexpr Vector2 TITLE_SIZE{620, 110};
 constexpr float TITLE_SHADOW_DROP = 6;
@@ -162,6 +172,33 @@ constexpr Vector2 BALANCE_CARD_SIZE{420, 150};
 constexpr Vector2 INFO_CARD_SIZE{600, 150};
 constexpr float INFO_FIRST_Y = 150;
 constexpr float INFO_STEP = 180;
+
+// The shop: the carousel of characters between the balance and the action button. The row stands
+// above the screen's middle, where the held-key finger of the desktop lands, so holding a key
+// presses no card.
+// The NEW BEST fireworks: seconds between bursts, how far from the badge they go off, their colours.
+constexpr float CELEBRATION_WAIT = 0.35f;
+constexpr Vector2 CELEBRATION_RANGE{260, 220};
+constexpr int CELEBRATION_BURST = 26;
+inline constexpr Color CELEBRATION_COLOURS[] = {GOLD, CORAL, TEAL, BLUE};
+
+constexpr Vector2 SHOP_CAROUSEL_POSITION{0, 120};
+constexpr Vector2 SHOP_CAROUSEL_SIZE{720, 300};
+constexpr float SHOP_ITEM_STEP = 200;
+constexpr float SHOP_SELECTED_SIZE = 1.6f;
+constexpr Vector2 SHOP_CARD_SIZE{130, 170};
+constexpr float SHOP_CARD_ALPHA = 0.16f;
+constexpr float SHOP_CARD_RADIUS = 24;
+constexpr float SHOP_CARD_PICTURE = 124;
+constexpr Vector2 SHOP_CARD_PICTURE_OFFSET{0, 22};
+constexpr Vector2 SHOP_CARD_NAME_OFFSET{0, -50};
+constexpr Vector2 SHOP_CARD_COIN_OFFSET{-30, -72};
+constexpr Vector2 SHOP_CARD_PRICE_OFFSET{8, -72};
+constexpr int SHOP_CARD_FONT = 20;
+constexpr Vector2 SHOP_ACTION_POSITION{0, -130};
+constexpr Vector2 SHOP_ACTION_SIZE{300, 100};
+constexpr Vector2 SHOP_ACTION_COIN_OFFSET{-80, 3};
+constexpr float SHOP_INFO_FIRST_Y = -300;
 constexpr Vector2 PLACEHOLDER_CARD_SIZE{560, 560};
 // The not-enough-coins shake of the balance card.
 constexpr float SHAKE_OFFSET = 18;
