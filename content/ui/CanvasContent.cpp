@@ -1,5 +1,6 @@
 #include "content/ui/CanvasContent.h"
 
+#include "content/art/GiftArt.h"
 #include "content/art/UiArt.h"
 #include "content/ui/Panels.h"
 #include "content/ui/UiValues.h"
@@ -42,6 +43,7 @@ void BuildServices(Engine& engine) {
 
 void BuildCanvas(Engine& engine) {
     UiArt::Generate(engine.GetPictures());
+    GiftArt::Generate(engine.GetPictures());
     engine.BeginConstruction();
 
     GameObject& root = engine.CreateObject("Canvas");
@@ -57,10 +59,7 @@ void BuildCanvas(Engine& engine) {
     ui.freeGiftTemplate = {"UIFreeGift", [](Engine& e) -> GameObject& {
                                return BuildPlaceholder(e, "UIFreeGift", "FREE GIFT", "NO GIFT TO OPEN YET");
                            }};
-    ui.characterGiftTemplate = {"UICharacterGift", [](Engine& e) -> GameObject& {
-                                    return BuildPlaceholder(e, "UICharacterGift", "NEW CHARACTER",
-                                                            "NO CHARACTER TO UNLOCK YET");
-                                }};
+    ui.characterGiftTemplate = {"UICharacterGift", BuildCharacterGift};
 
     GameObject& gamePlay = BuildGamePlay(engine, &root.transform);
     ui.UIGamePlay = gamePlay;

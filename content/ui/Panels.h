@@ -18,6 +18,8 @@ void BuildSettings(Engine& engine, UIHome& home, Transform* panel);
 void BuildPowerUpPage(Engine& engine, UIHome& home, Transform* panel);
 // The coin shop.
 GameObject& BuildPurchase(Engine& engine);
+// The character gift: the van with the box, the use-coins button and the showcase of the character won.
+GameObject& BuildCharacterGift(Engine& engine);
 // Panels whose screens come later: an honest card that says so and leads back.
 GameObject& BuildPlaceholder(Engine& engine, std::string name, std::string title, std::string body);
 // The run's clock, pause button and in-run NEW BEST badge; hidden until a run starts.
