@@ -1,6 +1,7 @@
 #include "content/ui/CanvasContent.h"
 
 #include "content/art/GiftArt.h"
+#include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
 #include "content/ui/Panels.h"
 #include "content/ui/UiValues.h"
@@ -44,6 +45,7 @@ void BuildServices(Engine& engine) {
 void BuildCanvas(Engine& engine) {
     UiArt::Generate(engine.GetPictures());
     GiftArt::Generate(engine.GetPictures());
+    RewardArt::Generate(engine.GetPictures());
     engine.BeginConstruction();
 
     GameObject& root = engine.CreateObject("Canvas");
@@ -53,12 +55,8 @@ void BuildCanvas(Engine& engine) {
     ui.canvas = root;
     ui.homeMenuTemplate = {"UIHome", BuildHome};
     ui.purchasePageTemplate = {"UIPurchase", BuildPurchase};
-    ui.gameOverTemplate = {"UIGameOver", [](Engine& e) -> GameObject& {
-                               return BuildPlaceholder(e, "UIGameOver", "GAME OVER", "PLAY AGAIN OR GO HOME");
-                           }};
-    ui.freeGiftTemplate = {"UIFreeGift", [](Engine& e) -> GameObject& {
-                               return BuildPlaceholder(e, "UIFreeGift", "FREE GIFT", "NO GIFT TO OPEN YET");
-                           }};
+    ui.gameOverTemplate = {"UIGameOver", BuildGameOver};
+    ui.freeGiftTemplate = {"UIFreeGift", BuildFreeGift};
     ui.characterGiftTemplate = {"UICharacterGift", BuildCharacterGift};
 
     GameObject& gamePlay = BuildGamePlay(engine, &root.transform);

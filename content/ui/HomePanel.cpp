@@ -197,6 +197,7 @@ GameObject& BuildHome(Engine& engine) {
     BuildScores(engine, home, &panel.transform);
     BuildPlayRow(engine, home, &panel.transform);
     BuildButtonRows(engine, home, &panel.transform);
+    BuildOfferStrip(engine, home, &panel.transform);
     // Last, so they lie over everything else of the panel.
     BuildPowerUpPage(engine, home, &panel.transform);
     BuildSettings(engine, home, &panel.transform);
