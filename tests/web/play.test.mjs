@@ -109,6 +109,12 @@ test('the browser build plays on a phone-sized touch screen and keeps the best s
     await page.goto(url + '?seed=' + SEED);
     await waitFor(page, () => window.skelmo && window.skelmo.firstFrameMillis !== null, 'the first frame', 60000);
     figures.firstFrameMillis = await page.evaluate(() => window.skelmo.firstFrameMillis);
+    // The first start asks for consent to personalised ads, over the home screen.
+    await waitFor(page, () => window.skelmo.find('ConsentAccept') !== null, 'the consent form');
+    await page.screenshot({ path: path.join(results, 'consent.png') });
+    const accept = await find(page, 'ConsentAccept');
+    await page.touchscreen.tap(accept.pageX, accept.pageY);
+    await waitFor(page, () => window.skelmo.find('ConsentAccept') === null, 'the consent form to close');
     const home = await report(page);
     assert.ok(home.panels.includes('UIHome'), 'the home screen shows first: ' + home.panels);
     await page.waitForTimeout(500);
