@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/CONSTANT.h"
+#include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"
 #include "game/flow/RunControl.h"
 #include "game/screens/UI.h"
@@ -40,6 +41,14 @@ void Buttons::Replay() {
 void Buttons::Home() {
     Click();
     if (Navigation::Instance) Navigation::Instance->LoadScene(0, true);
+}
+
+void Buttons::HomeFromPause() {
+    if (!GlobalData::isInPause) return;
+    GlobalData::isInGamePlay = false;
+    GlobalData::isGameOver = true;
+    if (RunControl* run = RunControl::Current()) run->DoResume();
+    Home();
 }
 
 void Buttons::PowerUp() {
