@@ -3,7 +3,7 @@
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
-#include "game/flow/GameManager.h"
+#include "game/flow/RunControl.h"
 #include "game/screens/CoinCounter.h"
 #include "game/screens/CoinFlight.h"
 #include "game/screens/HudFade.h"
@@ -79,7 +79,7 @@ GameObject& BuildGamePlay(Engine& engine, Transform* canvas) {
     AddPicture(engine, clock, UiArt::CLOCK_CARD, false);
     Label(engine, "UIGamePlayScore", &clock.transform, {0, 2}, CLOCK_CARD_SIZE, "00:00", CLOCK_FONT, INK);
     PictureButton(engine, "Pause", &panel.transform, PAUSE_POSITION, PAUSE_BUTTON_SIZE, UiArt::PAUSE_BUTTON, [] {
-        if (GameManager* game = GameManager::Instance.Get()) game->DoPause();
+        if (RunControl* run = RunControl::Current()) run->DoPause();
     });
     CoinCount(engine, &panel.transform);
     PowerReadout(engine, &panel.transform);
