@@ -23,6 +23,7 @@
 #include "engine/Random.h"
 #include "engine/RgbPicture.h"
 #include "engine/UISystem.h"
+#include "platform/DesktopServices.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/Png.h"
 #include "platform/SdlAudioDevice.h"
@@ -135,6 +136,16 @@ int Shell::Run() {
                 if (SDL_OpenURL(std::string(url).c_str()) != 0)
                     Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
             };
+        }
+        if (!options.isDemo) {
+            DesktopServiceOptions services;
+            services.ads = options.ads;
+            services.consent = options.consent;
+            // Headless runs are stepped, not timed: a video is ready the moment it could load.
+            services.adLoadSeconds = options.isHeadless ? 0 : LocalAdNetwork::WINDOWED_LOAD_SECONDS;
+            services.dataDir = dataDir;
+            services.probeAddress = options.probeUrl;
+            InstallDesktopServices(engine, services);
         }
         const int status = options.isHeadless ? RunHeadless(engine) : RunWindowed(engine);
         return Finish(engine, status);

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/UISystem.h"
 #include "engine/audio/Mixer.h"
+#include "engine/services/Services.h"
 
 namespace {
 Engine* currentEngine = nullptr;
@@ -30,6 +31,7 @@ Engine::Engine(const std::filesystem::path& dataDir) : previous(currentEngine) {
     Camera::main = nullptr;
     settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
     mixer = std::make_unique<Mixer>();
+    services = std::make_unique<Services>();
 }
 
 Engine::~Engine() {

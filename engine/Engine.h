@@ -28,6 +28,7 @@ class Mixer;
 class Renderer;
 class ParticleSystem;
 class Rigidbody;
+struct Services;
 
 class Engine {
 public:
@@ -83,6 +84,8 @@ public:
     // Outside services the shell fills in. Without a handler (headless runs, tests) an address is
     // logged and counted as "urlsLogged", and nothing outside the process is launched.
     std::function<void(std::string_view)> openUrl;
+    // The phone-side services (ads, consent, analytics, the web) and what the game did with them.
+    Services& GetServices() { return *services; }
     // Called by the shell after render with the frame's captured pixels, if requested.
     std::function<void()> onEndOfFrame;
 
@@ -109,6 +112,8 @@ private:
 
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<Mixer> mixer;
+    // Outlives every object: overlays of the services are objects that point back at them.
+    std::unique_ptr<Services> services;
     TaskRunner tasks;
     Physics2D physics;
     Pictures pictures;

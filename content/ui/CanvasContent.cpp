@@ -1,5 +1,7 @@
 #include "content/ui/CanvasContent.h"
 
+#include "content/ServiceValues.h"
+#include "content/art/GiftArt.h"
 #include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
 #include "content/ui/Panels.h"
@@ -35,7 +37,7 @@ Navigation& NavigatorFor(Engine& engine) {
 }
 
 void BuildServices(Engine& engine) {
-    engine.CreateObject("AdService").AddComponent<AdService>();
+    engine.CreateObject("AdService").AddComponent<AdService>().AndroidAppKey = ServiceValues::AD_APP_KEY;
     engine.CreateObject("SocialService").AddComponent<SocialService>();
     engine.CreateObject("IncentiveService").AddComponent<IncentiveService>();
 }
@@ -43,6 +45,7 @@ void BuildServices(Engine& engine) {
 
 void BuildCanvas(Engine& engine) {
     UiArt::Generate(engine.GetPictures());
+    GiftArt::Generate(engine.GetPictures());
     RewardArt::Generate(engine.GetPictures());
     engine.BeginConstruction();
 
@@ -55,8 +58,7 @@ void BuildCanvas(Engine& engine) {
     ui.purchasePageTemplate = {"UIPurchase", BuildPurchase};
     ui.gameOverTemplate = {"UIGameOver", BuildGameOver};
     ui.freeGiftTemplate = {"UIFreeGift", BuildFreeGift};
-    // No character gift yet: without its template the character-gift offers stay hidden.
-    ui.characterGiftTemplate = {};
+    ui.characterGiftTemplate = {"UICharacterGift", BuildCharacterGift};
 
     GameObject& gamePlay = BuildGamePlay(engine, &root.transform);
     ui.UIGamePlay = gamePlay;
