@@ -30,6 +30,13 @@ void Navigation::OnDestroy() {
 
 void Navigation::Update() {
     if (Input::BackPressed()) Back();
+    // P pauses a run in play and resumes a paused one; an outside service's overlay keeps the keys.
+    if (Input::GetKeyDown(Key::P) && !Input::IsBackCaptured() && GameManager::Instance) {
+        if (GlobalData::isInPause)
+            GameManager::Instance->DoResume();
+        else if (GlobalData::isInGamePlay)
+            GameManager::Instance->DoPause();
+    }
 }
 
 void Navigation::OnApplicationPause(bool isPaused) {
