@@ -8,6 +8,7 @@
 #include "content/ui/Widgets.h"
 #include "game/economy/CharacterSkin.h"
 #include "game/economy/PurchaseManager.h"
+#include "game/screens/GameOverMoment.h"
 #include "game/screens/UIHome.h"
 #include "game/services/CropSharing.h"
 #include "game/toolkit/CelebrationParticleSystem.h"
@@ -87,6 +88,9 @@ void BuildScores(Engine& engine, UIHome& home, Transform* panel) {
     record.transform.SetLocalEulerAngles({0, 0, -RECORD_BADGE_TILT});
     home.newRecord = record;
     BuildCelebration(engine, record.transform);
+    auto& moment = panel->GetGameObject().AddComponent<GameOverMoment>();
+    moment.scoreText = *scoreText;
+    moment.newRecord = record;
 
     GameObject& share = Element(engine, "cropSharing", panel, SHARE_POSITION, Padded(SHARE_PILL_SIZE));
     share.AddComponent<CropSharing>();

@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "game/flow/BackHandler.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
+#include "game/flow/RunControl.h"
 #include "game/powerups/UIPowerUp.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
@@ -31,18 +31,20 @@ void Navigation::OnDestroy() {
 void Navigation::Update() {
     if (Input::BackPressed()) Back();
     // P pauses a run in play and resumes a paused one; an outside service's overlay keeps the keys.
-    if (Input::GetKeyDown(Key::P) && !Input::IsBackCaptured() && GameManager::Instance) {
-        if (GlobalData::isInPause)
-            GameManager::Instance->DoResume();
-        else if (GlobalData::isInGamePlay)
-            GameManager::Instance->DoPause();
+    if (Input::GetKeyDown(Key::P) && !Input::IsBackCaptured()) {
+        if (RunControl* run = RunControl::Current()) {
+            if (GlobalData::isInPause)
+                run->DoResume();
+            else if (GlobalData::isInGamePlay)
+                run->DoPause();
+        }
     }
 }
 
 void Navigation::OnApplicationPause(bool isPaused) {
     // Going away and coming back both pause a run in play.
     (void)isPaused;
-    if (GlobalData::isInGamePlay && GameManager::Instance) GameManager::Instance->DoPause();
+    if (RunControl* run = RunControl::Current(); run && GlobalData::isInGamePlay) run->DoPause();
 }
 
 void Navigation::OnSceneLoaded() {
@@ -88,7 +90,7 @@ void Navigation::Back() {
         return;
     }
     if (GlobalData::isInPause) {
-        if (GameManager::Instance) GameManager::Instance->DoResume();
+        if (RunControl* run = RunControl::Current()) run->DoResume();
         return;
     }
     if (PopUp::Instance && PopUp::Instance->IsOpen()) {
@@ -112,7 +114,7 @@ void Navigation::Back() {
         OpenExitConfirmation();
         return;
     }
-    if (GameManager::Instance) GameManager::Instance->DoPause();
+    if (RunControl* run = RunControl::Current()) run->DoPause();
 }
 
 void Navigation::OpenExitConfirmation() {

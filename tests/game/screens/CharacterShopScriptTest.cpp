@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/SettingsStore.h"
+#include "game/economy/StoreManager.h"
 #include "tests/app/RunSkelmo.h"
 #include "tests/support/TempDir.h"
 
@@ -16,7 +17,7 @@ TEST(CharacterShopScript, APlayerBuysTheSecondCharacterAndRunsWearingIt) {
     TempDir dir;
     {
         SettingsStore seeded(dir.Path() / "settings.db");
-        seeded.SetInt("VIRTUAL_CURRENCY", 200);
+        seeded.SetInt(StoreManager::DEFAULT_VIRTUAL_CURENCY, 200);
     }
     const std::string script = std::string(SKELMO_SOURCE_DIR) + "/tests/scripts/character-shop.script";
     const ProcessResult run = RunSkelmo({"--headless", "--data-dir", dir.Path().string(), "--script", script,
@@ -36,7 +37,7 @@ TEST(CharacterShopScript, AfterARunThePlayerOpensTheCharacterGiftWithCoins) {
     TempDir dir;
     {
         SettingsStore seeded(dir.Path() / "settings.db");
-        seeded.SetInt("VIRTUAL_CURRENCY", 200);
+        seeded.SetInt(StoreManager::DEFAULT_VIRTUAL_CURENCY, 200);
     }
     const std::string script = std::string(SKELMO_SOURCE_DIR) + "/tests/scripts/character-gift.script";
     const ProcessResult run = RunSkelmo({"--headless", "--data-dir", dir.Path().string(), "--script", script,

@@ -27,7 +27,7 @@ DesktopServiceOptions WithAds(LocalAdNetwork::Mode mode) {
 }
 
 int Coins() {
-    return StoreManager::GetBalance("VIRTUAL_CURRENCY");
+    return StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
 }
 
 struct LogLines {
