@@ -96,8 +96,9 @@ void BuildScores(Engine& engine, UIHome& home, Transform* panel) {
     share.AddComponent<CropSharing>();
     AddPicture(engine, share, UiArt::BLUE_PILL);
     share.AddComponent<Button>().onClick = Shared(&Buttons::Share);
-    AddPicture(engine, Element(engine, "icon", &share.transform, {-72, 2}, {44, 44}), UiArt::SHARE_ICON, false);
-    Label(engine, "text", &share.transform, {22, 3}, {160, 60}, "SHARE", BUTTON_FONT, WHITE);
+    // Icon and word apart, the pair centred on the pill.
+    AddPicture(engine, Element(engine, "icon", &share.transform, {-82, 2}, {40, 40}), UiArt::SHARE_ICON, false);
+    Label(engine, "text", &share.transform, {24, 3}, {170, 60}, "SHARE", BUTTON_FONT, WHITE);
     share.SetActive(false);
     home.cropSharing = share;
 }
