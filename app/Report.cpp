@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/GameState.h"
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 nlohmann::json Timing(const FrameStats::Summary& summary) {
@@ -46,7 +46,7 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
     }
     report["prefs"] = prefs;
     nlohmann::json counters = nlohmann::json::object();
-    for (const auto& [name, count] : engine.counters)
+    for (const auto& [name, count] : engine.Services().counters)
         counters[name] = count;
     report["counters"] = counters;
     nlohmann::json perf;

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/UISystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Screen.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 constexpr const char* USAGE = "expected 'FRAME press X Y', 'FRAME release', 'FRAME tap NAME', 'FRAME back', "

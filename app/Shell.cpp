@@ -17,12 +17,14 @@
 #include "app/Version.h"
 #include "content/Game.h"
 #include "content/GameState.h"
-#include "engine/Debug.h"
-#include "engine/DrawList.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/RgbPicture.h"
-#include "engine/UISystem.h"
+#include "engine/base/Debug.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RgbPicture.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Random.h"
+#include "engine/services/Screen.h"
+#include "engine/ui/UISystem.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/Png.h"
 #include "platform/SdlAudioDevice.h"
@@ -112,7 +114,7 @@ int Shell::Run() {
     }
     try {
         Engine engine(dataDir);
-        engine.openUrl = [](std::string_view url) {
+        engine.Services().openUrl = [](std::string_view url) {
             if (SDL_OpenURL(std::string(url).c_str()) != 0)
                 Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
         };
@@ -173,7 +175,7 @@ bool Shell::WriteScreenshot(Renderer& renderer, const std::filesystem::path& fil
 
 void Shell::RenderNow(Engine& engine, SdlRenderer& renderer) {
     DrawList list;
-    UISystem::BuildDrawList(engine, list);
+    engine.BuildDrawList(list);
     renderer.Render(list);
 }
 
@@ -242,11 +244,11 @@ int Shell::RunWindowed(Engine& engine) {
         }
         AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderer.LastRenderMicros(),
                    renderer.LastRenderMicros(), true);
-        if (isLast || engine.quitRequested) break;
+        if (isLast || engine.Services().quitRequested) break;
         // Without vsync the frame rate is capped by sleeping off the rest of the frame.
-        if (!window.HasVsync() && engine.targetFrameRate > 0) {
+        if (!window.HasVsync() && engine.Services().targetFrameRate > 0) {
             const auto budget = std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(1.0 / engine.targetFrameRate));
+                std::chrono::duration<double>(1.0 / engine.Services().targetFrameRate));
             std::this_thread::sleep_until(frameStart + budget);
         }
     }
@@ -297,7 +299,7 @@ int Shell::RunHeadless(Engine& engine) {
         MarkFirstFrame();
         const double renderMicros = isDrawn ? renderer->LastRenderMicros() : 0;
         AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderMicros, renderMicros, isDrawn);
-        if (engine.quitRequested) break;
+        if (engine.Services().quitRequested) break;
     }
     // The game quit before the last frame: the screenshot shows where it stopped.
     if (!options.screenshot.empty() && !hasFinalScreenshot && !hasScreenshotFailed) {

@@ -6,7 +6,8 @@
 #include "content/art/FallingArt.h"
 #include "content/art/PlayfieldArt.h"
 #include "content/art/UiArt.h"
-#include "engine/Engine.h"
+#include "engine/render/Pictures.h"
+#include "engine/runtime/Engine.h"
 
 namespace Game {
 namespace {

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/CONSTANT.h"
 #include "game/flow/GameManager.h"

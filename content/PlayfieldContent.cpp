@@ -5,10 +5,13 @@
 
 #include "content/SceneValues.h"
 #include "content/art/PlayfieldArt.h"
-#include "engine/Effects.h"
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
-#include "engine/Physics2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/Resources.h"
@@ -156,7 +159,7 @@ std::vector<NonConsumableProduct> Catalogue() {
 void Register(Engine& engine) {
     PlayfieldArt::Generate(engine.GetPictures(), SV::PLATFORM_WIDTH, SV::PLATFORM_THICKNESS);
     const std::string path = std::string(CHARACTER_PATH) + std::string(PurchaseManager::DEFAULT_ITEM);
-    Resources::AddTemplate(path, Template{std::string(PurchaseManager::DEFAULT_ITEM), BuildCharacter});
+    Resources::AddTemplate(path, Recipe(std::string(PurchaseManager::DEFAULT_ITEM), BuildCharacter));
     Resources::AddTexture(path, std::string(PlayfieldArt::BOX));
 }
 } // namespace PlayfieldContent

@@ -1,6 +1,7 @@
 #include "platform/SdlInput.h"
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Screen.h"
 
 namespace {
 // The keyboard's finger goes down this far across the screen for each side, at mid height.

@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "platform/PlayArea.h"
 
 class Engine;

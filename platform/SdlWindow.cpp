@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 SdlWindow::SdlWindow(const Options& options) {
     // Android's back button must reach the game as a key instead of closing the activity.

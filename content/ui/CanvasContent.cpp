@@ -6,9 +6,15 @@
 
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
-#include "engine/Effects.h"
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/Animator.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Navigation.h"
@@ -568,18 +574,17 @@ void BuildCanvas(Engine& engine) {
     root.AddComponent<Buttons>();
     auto& ui = root.AddComponent<UI>();
     ui.canvas = root;
-    ui.homeMenuTemplate = {"UIHome", BuildHome};
-    ui.purchasePageTemplate = {"UIPurchase", BuildPurchase};
-    ui.gameOverTemplate = {"UIGameOver", [](Engine& e) -> GameObject& {
-                               return Placeholder(e, "UIGameOver", "GAME OVER", "PLAY AGAIN OR GO HOME");
-                           }};
-    ui.freeGiftTemplate = {"UIFreeGift", [](Engine& e) -> GameObject& {
-                               return Placeholder(e, "UIFreeGift", "FREE GIFT", "NO GIFT TO OPEN YET");
-                           }};
-    ui.characterGiftTemplate = {"UICharacterGift", [](Engine& e) -> GameObject& {
-                                    return Placeholder(e, "UICharacterGift", "NEW CHARACTER",
-                                                       "NO CHARACTER TO UNLOCK YET");
-                                }};
+    ui.homeMenuTemplate = Recipe("UIHome", BuildHome);
+    ui.purchasePageTemplate = Recipe("UIPurchase", BuildPurchase);
+    ui.gameOverTemplate = Recipe("UIGameOver", [](Engine& e) -> GameObject& {
+        return Placeholder(e, "UIGameOver", "GAME OVER", "PLAY AGAIN OR GO HOME");
+    });
+    ui.freeGiftTemplate = Recipe("UIFreeGift", [](Engine& e) -> GameObject& {
+        return Placeholder(e, "UIFreeGift", "FREE GIFT", "NO GIFT TO OPEN YET");
+    });
+    ui.characterGiftTemplate = Recipe("UICharacterGift", [](Engine& e) -> GameObject& {
+        return Placeholder(e, "UICharacterGift", "NEW CHARACTER", "NO CHARACTER TO UNLOCK YET");
+    });
 
     GameObject& gamePlay = BuildGamePlay(engine, &root.transform);
     ui.UIGamePlay = gamePlay;

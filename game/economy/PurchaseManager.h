@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Template.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/Notification.h"
 #include "game/economy/Resources.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "game/economy/NonConsumableProduct.h"
 #include "game/economy/Notification.h"
 

@@ -3,8 +3,8 @@
 // panel controller, the score, the music and the power state in a fixed order, and owns the
 // process-wide replay flag that makes a reloaded scene start a run at once.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 class GameManager : public Behaviour {
 public:

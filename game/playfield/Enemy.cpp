@@ -1,6 +1,6 @@
 #include "game/playfield/Enemy.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/flow/PV.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/powerups/Bullet.h"

@@ -4,10 +4,10 @@
 // along the box's own axes; lifting the finger levels it and stops the box. Every frame, in play
 // or not, a box that has left the screen at either side dies.
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/base/Math.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 class Platform : public Behaviour {
 public:

@@ -1,7 +1,9 @@
 #include "game/powerups/BulletManager.h"
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/services/Application.h"
+#include "engine/tasks/Time.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Player.h"
 #include "game/powerups/PowerUpManager.h"
@@ -27,7 +29,7 @@ void BulletManager::Update() {
             Fire();
         } else if (!AnyBulletActive()) {
             if (powers) powers->SetPowerToFalse();
-            GetGameObject().GetEngine().Destroy(GetGameObject());
+            GetGameObject().GetWorld().Destroy(GetGameObject());
         }
     }
 

@@ -4,9 +4,9 @@
 // until the last one is gone, ends the power and removes itself. Bullets ignore slow motion and
 // game over; only pausing (frame time 0) stops them.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Template.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "game/playfield/ObjectPool.h"
 
 class BulletManager : public Behaviour {

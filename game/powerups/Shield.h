@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 class Shield : public Behaviour {
 public:

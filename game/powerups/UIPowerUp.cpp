@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/powerups/PowerUpManager.h"

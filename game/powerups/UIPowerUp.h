@@ -7,9 +7,9 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class UIPowerUp : public Behaviour {
 public:

@@ -2,8 +2,8 @@
 // The handlers that buttons on several screens share. Each plays the button click (heard only with
 // sound on) and then starts one action elsewhere; the screens forward their own button methods here.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 class Buttons : public Behaviour {
 public:

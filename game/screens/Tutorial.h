@@ -2,9 +2,9 @@
 // The play hints on the left and right half of the screen: each time the hint panel becomes active
 // they slide in from the sides, stay five seconds of frame time and slide out, and the panel hides.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 class Tutorial : public Behaviour {
 public:

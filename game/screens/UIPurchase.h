@@ -2,10 +2,10 @@
 // The coin-shop panel. Its behaviour is the back button that returns to the home menu, the balance
 // refresh hook that coin pickups call, and the not-enough-coins shake.
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/fx/Animator.h"
+#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
 
 class UIPurchase : public Behaviour, public BackHandler {

@@ -1,6 +1,6 @@
 #include "game/services/AdService.h"
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 void AdService::Awake() {
     Instance = this;

@@ -2,8 +2,8 @@
 // The rewarded-video service. Until an ad network is attached no video is ever ready, so
 // ShowVideoAd grants nothing and the screens that hid their offer button stay as they are.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "game/toolkit/Callback.h"
 
 class AdService : public Behaviour {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
+#include "engine/base/Debug.h"
+#include "engine/services/Application.h"
 
 void AnalyticsService::ReprotToUA(std::string_view eventName) {
     Debug::Log("Analytics: " + std::string(eventName));

@@ -2,8 +2,8 @@
 // The reward offers around a finished run: whether the home screen offers coins for a video, and
 // the coin burst played when coins are granted.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 class IncentiveService : public Behaviour {
 public:

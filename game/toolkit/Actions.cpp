@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/services/Random.h"
+#include "engine/tasks/Time.h"
 #include "game/toolkit/Noise.h"
 
 float Actions::Advance(float delta, float duration) {

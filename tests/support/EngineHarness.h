@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Screen.h"
+#include "engine/tasks/Time.h"
 #include "tests/support/TempDir.h"
 
 class EngineHarness {

@@ -8,10 +8,12 @@
 #include <string_view>
 
 #include "content/Game.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/UISystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Application.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/UISystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/ProcessState.h"
@@ -86,7 +88,7 @@ public:
     }
 
     long long Counter(std::string_view name) const {
-        auto found = engine->counters.find(name);
-        return found == engine->counters.end() ? 0 : found->second;
+        auto found = engine->Services().counters.find(name);
+        return found == engine->Services().counters.end() ? 0 : found->second;
     }
 };

@@ -1,0 +1,45 @@
+#include "engine/input/Input.h"
+
+void Input::BeginFrame() {
+    state.pointerDown = state.pointerUp = false;
+    state.keyDown.fill(false);
+    state.keyUp.fill(false);
+    // A key released in the same frame it went down still counts as down for that frame.
+    std::array<bool, static_cast<int>(Key::Count)> releasedNow{};
+    applying.swap(queue);
+    queue.clear();
+    for (const Event& event : applying) {
+        switch (event.kind) {
+        case Event::Down:
+            state.pointerDown = true;
+            state.pointerHeld = true;
+            state.pointer = event.position;
+            break;
+        case Event::Move:
+            state.pointer = event.position;
+            break;
+        case Event::Up:
+            state.pointerUp = true;
+            state.pointerHeld = false;
+            state.pointer = event.position;
+            break;
+        case Event::KeyDown:
+            if (!state.keyHeld[Index(event.key)]) state.keyDown[Index(event.key)] = true;
+            state.keyHeld[Index(event.key)] = true;
+            break;
+        case Event::KeyUp:
+            if (state.keyHeld[Index(event.key)]) state.keyUp[Index(event.key)] = true;
+            releasedNow[Index(event.key)] = true;
+            break;
+        }
+    }
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+        if (releasedNow[i]) state.keyHeld[i] = false;
+    applying.clear();
+}
+
+void Input::Reset() {
+    state = InputState{};
+    queue.clear();
+    applying.clear();
+}
