@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "content/Game.h"
+#include "engine/base/ProcessWide.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Random.h"
 #include "engine/tasks/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
-#include "game/flow/ProcessState.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Coin.h"
 #include "game/playfield/Enemy.h"
@@ -80,7 +80,7 @@ void TopUpPickups(const Engine& engine) {
 
 // The game in play with a shield that never breaks, endless slow motion and an endless bullet stream.
 struct BusyGame {
-    BusyGame() : engine((ResetProcessState(), BenchDir())) {
+    BusyGame() : engine((ResetProcessWide(), BenchDir())) {
         Random::InitState(1);
         Game::Start(engine);
         engine.Step(FRAME);

@@ -55,6 +55,16 @@ constexpr Vector2 LOGO_PARENT_POSITION{0, 410};
 constexpr Vector2 LOGO_PARENT_SIZE{620, 240};
 constexpr Vector2 LOGO_POSITION{0, 58};
 constexpr Vector2 LOGO_SIZE{150, 130};
+// The box's body centre on the logo, from the logo's centre.
+constexpr Vector2 LOGO_CHARACTER_OFFSET{0, -15};
+// The falling blocks beside the box on the logo: place, side, colour, first tilt and spin (degrees a second).
+struct LogoBlock {
+    Vector2 offset;
+    float side;
+    Color color;
+    float tilt, spin;
+};
+inline constexpr LogoBlock LOGO_BLOCKS[] = {{{-62, 40}, 30, BLUE_DEEP, 12, 40}, {{62, 22}, 26, TEAL_DEEP, -8, -55}};
 constexpr Vector2 TITLE_POSITION{0, -64};
 constexpr Vector2 TITLE_SIZE{620, 110};
 constexpr float TITLE_SHADOW_DROP = 6;
@@ -105,6 +115,8 @@ constexpr float SETTING_ICON = 72;
 constexpr Vector2 PAGE_CLOSE_POSITION{244, 244};
 constexpr float CLOSE_BUTTON_SIZE = 84;
 constexpr Vector2 PAGE_FOOTER_POSITION{0, -208};
+// The ON / OFF word at the right end of a switch row.
+constexpr Vector2 SWITCH_STATE_SIZE{110, 60};
 
 // ---- Gameplay and pause -----------------------------------------------------------------------
 constexpr Vector2 CLOCK_POSITION{0, 560};
@@ -112,16 +124,35 @@ constexpr Vector2 CLOCK_CARD_SIZE{250, 92};
 constexpr Vector2 PAUSE_POSITION{-286, 560};
 constexpr float PAUSE_BUTTON_SIZE = 92;
 constexpr Vector2 RUN_RECORD_POSITION{0, 450};
-constexpr Vector2 PAUSE_CARD_SIZE{520, 520};
-constexpr Vector2 PAUSE_TITLE_POSITION{0, 150};
-constexpr Vector2 RESUME_POSITION{0, -30};
+// The run's coins at the top right, and under them the power in force with what is left of it.
+constexpr Vector2 COIN_COUNTER_POSITION{262, 560};
+constexpr Vector2 COIN_COUNTER_SIZE{160, 84};
+constexpr float COUNTER_ICON = 52;
+constexpr Vector2 POWER_INDICATOR_POSITION{252, 462};
+constexpr Vector2 POWER_INDICATOR_SIZE{180, 84};
+constexpr float POWER_BADGE = 48;
+constexpr Vector2 POWER_BAR_SIZE{124, 8};
+constexpr float POWER_BAR_Y = -24;
+// The pause card: resume in the middle, the two switches under it, home at the foot.
+constexpr Vector2 PAUSE_CARD_SIZE{540, 760};
+constexpr Vector2 PAUSE_TITLE_POSITION{0, 300};
+constexpr Vector2 RESUME_POSITION{0, 130};
 constexpr float RESUME_DIAMETER = 190;
-constexpr Vector2 RESUME_CAPTION_POSITION{0, -180};
+constexpr Vector2 RESUME_CAPTION_POSITION{0, 10};
+constexpr Vector2 PAUSE_SWITCH_SIZE{440, 100};
+constexpr Vector2 PAUSE_SOUND_POSITION{0, -90};
+constexpr Vector2 PAUSE_MUSIC_POSITION{0, -200};
+constexpr Vector2 PAUSE_HOME_POSITION{0, -316};
+constexpr Vector2 PAUSE_HOME_SIZE{300, 84};
+// The card's entrance: from this scale to rest, in real time since the run's clock is stopped.
+constexpr float PAUSE_ENTRANCE_SCALE = 0.7f;
+constexpr float PAUSE_ENTRANCE_SECONDS = 0.18f;
 
 // ---- Play hints -------------------------------------------------------------------------------
-constexpr Vector2 LEFT_HINT_POSITION{-178, -150};
-constexpr Vector2 RIGHT_HINT_POSITION{178, -150};
-constexpr Vector2 HINT_CARD_SIZE{300, 250};
+// Low on the two halves, under the platform and clear of its stand, so the lane the blocks fall through stays open.
+constexpr Vector2 LEFT_HINT_POSITION{-182, -540};
+constexpr Vector2 RIGHT_HINT_POSITION{182, -540};
+constexpr Vector2 HINT_CARD_SIZE{280, 150};
 
 // ---- Pop-up dialog ----------------------------------------------------------------------------
 constexpr Vector2 DIALOG_CARD_SIZE{600, 500};
@@ -141,6 +172,56 @@ constexpr Vector2 BALANCE_CARD_SIZE{420, 150};
 constexpr Vector2 INFO_CARD_SIZE{600, 150};
 constexpr float INFO_FIRST_Y = 150;
 constexpr float INFO_STEP = 180;
+
+// The shop: the carousel of characters between the balance and the action button. The row stands
+// above the screen's middle, where the held-key finger of the desktop lands, so holding a key
+// presses no card.
+// The NEW BEST fireworks: seconds between bursts, how far from the badge they go off, their colours.
+constexpr float CELEBRATION_WAIT = 0.35f;
+constexpr Vector2 CELEBRATION_RANGE{260, 220};
+constexpr int CELEBRATION_BURST = 26;
+inline constexpr Color CELEBRATION_COLOURS[] = {GOLD, CORAL, TEAL, BLUE};
+
+// The character gift: what opening it costs (below every character's shop price, so a surprise
+// character is always a bargain), the van's resting place, where the box rides on its bed, the
+// opening's wiggles and lid, and the showcase of the character won.
+constexpr int CHARACTER_GIFT_PRICE = 50;
+constexpr Vector2 GIFT_SUBTITLE_POSITION{0, 440};
+constexpr Vector2 GIFT_VAN_PLACE{0, 40};
+constexpr Vector2 GIFT_BOX_ON_VAN{61, 56};
+constexpr Vector2 GIFT_LID_OFFSET{0, 66};
+constexpr int GIFT_WIGGLES = 6;
+constexpr float GIFT_WIGGLE_DEGREES = 9;
+constexpr float GIFT_WIGGLE_STEP = 0.09f;
+constexpr float GIFT_LID_TIME = 0.3f;
+constexpr float GIFT_LID_RISE = 120;
+constexpr float GIFT_GLOW = 460;
+constexpr float GIFT_GLOW_SPIN = 30;
+constexpr float GIFT_SHOWCASE_SCALE = 1.6f;
+constexpr Vector2 GIFT_NAME_OFFSET{0, -230};
+constexpr Vector2 GIFT_USE_PLACE{0, -400};
+constexpr Vector2 GIFT_USE_SIZE{300, 100};
+constexpr float GIFT_USE_PRICE_X = 22;
+constexpr float GIFT_USE_COIN_X = -50;
+constexpr float GIFT_USE_CAPTION_Y = 90;
+
+constexpr Vector2 SHOP_CAROUSEL_POSITION{0, 120};
+constexpr Vector2 SHOP_CAROUSEL_SIZE{720, 300};
+constexpr float SHOP_ITEM_STEP = 200;
+constexpr float SHOP_SELECTED_SIZE = 1.6f;
+constexpr Vector2 SHOP_CARD_SIZE{130, 170};
+constexpr float SHOP_CARD_ALPHA = 0.16f;
+constexpr float SHOP_CARD_RADIUS = 24;
+constexpr float SHOP_CARD_PICTURE = 124;
+constexpr Vector2 SHOP_CARD_PICTURE_OFFSET{0, 22};
+constexpr Vector2 SHOP_CARD_NAME_OFFSET{0, -50};
+constexpr Vector2 SHOP_CARD_COIN_OFFSET{-30, -72};
+constexpr Vector2 SHOP_CARD_PRICE_OFFSET{8, -72};
+constexpr int SHOP_CARD_FONT = 20;
+constexpr Vector2 SHOP_ACTION_POSITION{0, -130};
+constexpr Vector2 SHOP_ACTION_SIZE{300, 100};
+constexpr Vector2 SHOP_ACTION_COIN_OFFSET{-80, 3};
+constexpr float SHOP_INFO_FIRST_Y = -300;
 constexpr Vector2 PLACEHOLDER_CARD_SIZE{560, 560};
 // The not-enough-coins shake of the balance card.
 constexpr float SHAKE_OFFSET = 18;

@@ -25,6 +25,8 @@ struct DrawItem {
     uint64_t textKey = 0;
     // Pixels per canvas unit, for text sizes.
     float scale = 1;
+    // Covers what is under it instead of blending (a sprite whose material does not blend).
+    bool isOpaque = false;
 };
 
 struct DrawList {

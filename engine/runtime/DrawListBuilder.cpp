@@ -53,15 +53,18 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
         if (!object->ActiveInHierarchy()) continue;
         for (const auto& component : object->Components()) {
             if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-                if (sprite->enabled) sorted.push_back({sprite->sortingOrder, sequence++, sprite, nullptr});
+                if (sprite->enabled)
+                    sorted.push_back({sprite->RenderQueue(), sprite->sortingOrder, sequence++, sprite, nullptr});
             } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
                 if (particles->LiveCount() > 0 && !UISystem::CanvasOf(*object))
-                    sorted.push_back({particles->sortingOrder, sequence++, nullptr, particles});
+                    sorted.push_back(
+                        {Material::QUEUE_TRANSPARENT, particles->sortingOrder, sequence++, nullptr, particles});
             }
         }
     }
     if (camera) {
         std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+            if (a.queue != b.queue) return a.queue < b.queue;
             return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
         });
         float pixelsPerUnit = Screen::height / (2 * camera->orthographicSize);
@@ -82,6 +85,7 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
             }
             item.picture = sprite.picture;
             item.color = sprite.color;
+            item.isOpaque = !sprite.IsBlended();
             list.items.push_back(item);
         }
     }

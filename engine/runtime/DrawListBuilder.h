@@ -18,6 +18,7 @@ public:
 
 private:
     struct Sorted {
+        int queue;
         int order;
         std::size_t sequence;
         const SpriteRenderer* sprite;

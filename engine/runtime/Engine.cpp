@@ -10,6 +10,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tasks/Time.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 // More fixed steps than this in one frame means the frame was a stall; the rest is dropped.
@@ -19,6 +20,7 @@ constexpr int MAX_FIXED_STEPS = 20;
 Engine::Engine(const std::filesystem::path& dataDir) {
     Time::Reset();
     Input::Reset();
+    ScrollRect::Reset();
     Camera::main = nullptr;
     settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
     previousStore = Prefs::Use(settings.get());
@@ -28,6 +30,8 @@ Engine::Engine(const std::filesystem::path& dataDir) {
     systems.Provide(pictures);
     systems.Provide(particleSystems);
     systems.Provide(*settings);
+    systems.Provide(ui);
+    systems.Provide(static_cast<AppServices&>(*this));
 }
 
 Engine::~Engine() {

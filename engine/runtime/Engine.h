@@ -25,7 +25,8 @@ class SettingsStore;
 class Mixer;
 class Renderer;
 
-class Engine : public World {
+// The engine also offers the application services (counters, quit, the clock) that its shell reads.
+class Engine : public World, public AppServices {
 public:
     // dataDir holds the settings store; it is created if missing.
     explicit Engine(const std::filesystem::path& dataDir);
@@ -48,7 +49,7 @@ public:
     Pictures& GetPictures() { return pictures; }
     UISystem& UI() { return ui; }
     // Quitting, the frame rate, web addresses, counters and the clock.
-    AppServices& Services() { return services; }
+    AppServices& Services() { return *this; }
 
     // The shell's drawing backend; none in plain headless runs.
     void SetRenderer(Renderer* value) { renderer = value; }
@@ -65,7 +66,6 @@ private:
     bool HasScene(int index) const override { return scenes.contains(index); }
     void BuildScene(int index) override { scenes.at(index)(*this); }
 
-    AppServices services;
     std::unique_ptr<SettingsStore> settings;
     SettingsStore* previousStore = nullptr;
     std::unique_ptr<Mixer> mixer;
@@ -84,7 +84,8 @@ private:
 };
 
 // A template whose recipe builds with the engine itself (content's recipes use its pictures and
-// physics); the recipe must be a plain function or a lambda without captures.
-inline Template Recipe(std::string name, GameObject& (*build)(Engine&)) {
-    return {std::move(name), [build](World& world) -> GameObject& { return build(static_cast<Engine&>(world)); }};
+// physics): build is called with the engine that clones the template.
+template <typename Build> Template Recipe(std::string name, Build build) {
+    return {std::move(name),
+            [build = std::move(build)](World& world) -> GameObject& { return build(static_cast<Engine&>(world)); }};
 }

@@ -33,8 +33,10 @@ void Application::SetTargetFrameRate(int fps) {
 
 void Application::OpenURL(std::string_view url) {
     AppServices& services = Running();
-    if (services.openUrl)
+    if (services.openUrl) {
         services.openUrl(url);
-    else
-        Debug::Log("Application: no handler to open " + std::string(url));
+        return;
+    }
+    Debug::Log("Application: open " + std::string(url) + " (not launched here)");
+    CountEvent("urlsLogged");
 }

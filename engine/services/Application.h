@@ -21,7 +21,8 @@ public:
 
     bool quitRequested = false;
     int targetFrameRate = 60;
-    // Opens a web address; the shell fills it in.
+    // Opens a web address; the shell fills it in. Without a handler (headless runs, tests) an
+    // address is logged and counted as "urlsLogged", and nothing outside the process is launched.
     std::function<void(std::string_view)> openUrl;
     // Counters that the game and the report share (runs, deaths, ...).
     std::map<std::string, long long, std::less<>> counters;

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 constexpr float PRESSED_SCALE = 0.94f;
@@ -139,7 +140,18 @@ void UISystem::Raycast(const World& world, const Vector2& screen, std::vector<Ga
     std::reverse(hits.begin(), hits.end());
 }
 
+GameObject* UISystem::TopmostUnder(const World& world, const Vector2& screen) {
+    Raycast(world, screen, pointerHits);
+    return pointerHits.empty() ? nullptr : pointerHits.front();
+}
+
+void UISystem::CancelPress() {
+    if (Button* pressed = pressedButton.Get()) pressed->isPressed = false;
+    pressedButton = nullptr;
+}
+
 void UISystem::ProcessPointer(World& world) {
+    ScrollRect::ProcessPointer(world, *this);
     auto buttonUnder = [&](const Vector2& screen) -> Button* {
         Raycast(world, screen, pointerHits);
         if (pointerHits.empty()) return nullptr;

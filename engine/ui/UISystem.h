@@ -62,8 +62,12 @@ public:
 
     // Every raycast target under the point, topmost first.
     void Raycast(const World& world, const Vector2& screen, std::vector<GameObject*>& hits);
-    // Presses and clicks buttons from this frame's pointer input.
+    // The topmost raycast target under the point, or nullptr.
+    GameObject* TopmostUnder(const World& world, const Vector2& screen);
+    // Drags scroll areas, then presses and clicks buttons, from this frame's pointer input.
     void ProcessPointer(World& world);
+    // Lets go of the pressed button without a click (a drag took the press over).
+    void CancelPress();
 
 private:
     Ref<Button> pressedButton;

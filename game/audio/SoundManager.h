@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/render/Pictures.h"
@@ -16,10 +17,10 @@
 
 class SoundManager : public Behaviour {
 public:
-    static inline Ref<SoundManager> Instance;
+    static inline ProcessWide<Ref<SoundManager>> Instance;
     // Process-wide, survive scene reloads; false until loaded by CheckSound/CheckMusic.
-    static inline bool isSound = false;
-    static inline bool isMusic = false;
+    static inline ProcessWide<bool> isSound = false;
+    static inline ProcessWide<bool> isMusic = false;
     // Settings keys; each stores the mute flag (1 = off), the inverse of isSound/isMusic.
     static constexpr std::string_view IS_SOUND = "isSound";
     static constexpr std::string_view IS_MUSIC = "isMusic";

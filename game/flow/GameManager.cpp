@@ -7,6 +7,8 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"
+#include "game/flow/RunLog.h"
+#include "game/playfield/EnemyManager.h"
 #include "game/playfield/Platform.h"
 #include "game/playfield/Player.h"
 #include "game/powerups/PowerUpManager.h"
@@ -38,9 +40,15 @@ void GameManager::Start() {
 
 void GameManager::DoReset() {
     SetHomeMember(&UIHome::cropSharing, false);
+    SetHomeMember(&UIHome::offerStrip, false);
     if (UIHome::Instance && UIHome::Instance->uiPowerUp) UIHome::Instance->uiPowerUp->CheckCurrentPowers();
-    // Before the score reset, so the spawner's power mark takes the finished run's score.
-    if (PowerUpManager::Instance) PowerUpManager::Instance->SetPowerToFalse();
+    if (PowerUpManager* powers = PowerUpManager::Instance.Get()) {
+        powers->SetPowerToFalse();
+        powers->EndPowers();
+        powers->ClearTint();
+    }
+    // Pickups are spaced within a run: the finished run's score must not hold back the next one's.
+    EnemyManager::lastPowerGot = 0;
     GlobalData::isInGamePlay = false;
     GlobalData::isGameOver = false;
     if (ScoreManager::Instance) ScoreManager::Instance->ResetScore();
@@ -73,6 +81,7 @@ void GameManager::DoPlay() {
         if (UI::Instance) UI::Instance->ShowGamePlayMenu();
         GlobalData::isInGamePlay = true;
         CountEvent("runs");
+        RunLog::BeginRun();
     };
     if (UI::Instance)
         UI::Instance->HideHomeMenu(std::move(isHidden));
@@ -90,6 +99,7 @@ void GameManager::DoGameOver() {
     Callback isShown = [](bool) {
         SetHomeMember(&UIHome::cropSharing, true);
         if (IncentiveService::Instance) IncentiveService::Instance->CheckOffer();
+        if (UIHome::Instance) UIHome::Instance->CheckOfferStrip();
         if (Player* player = Player::Instance.Get())
             player->GetTransform().SetPosition({player->gameOverPosition.x, player->gameOverPosition.y, 0});
     };
@@ -102,7 +112,9 @@ void GameManager::DoGameOver() {
         scores->SetLastScore();
         scores->SetScoreToGameOverUI();
     }
+    // Every power ends with the run, so nothing of it is left for the next one.
     SlowMotion::isInSlowMotion = false;
+    if (PowerUpManager::Instance) PowerUpManager::Instance->EndPowers();
     if (Platform::Instance) Platform::Instance->touchStarted = false;
 }
 

@@ -3,14 +3,15 @@
 // panel controller, the score, the music and the power state in a fixed order, and owns the
 // process-wide replay flag that makes a reloaded scene start a run at once.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
 class GameManager : public Behaviour {
 public:
-    static inline Ref<GameManager> Instance;
+    static inline ProcessWide<Ref<GameManager>> Instance;
     // Set by DoReplay before the reload; the next scene's reset consumes it and starts a run.
-    static inline bool isToStartGame = false;
+    static inline ProcessWide<bool> isToStartGame = false;
 
     void Awake() override;
     void Start() override;

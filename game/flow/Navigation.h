@@ -5,6 +5,7 @@
 // close an open pop-up without its callbacks, hand the press to the current panel, ask whether to
 // quit, or pause the run in play. Sending the application away or bringing it back pauses a run.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,7 @@
 
 class Navigation : public Behaviour {
 public:
-    static inline Ref<Navigation> Instance;
+    static inline ProcessWide<Ref<Navigation>> Instance;
 
     // The panel on screen; the panel controller stores every panel it opens here.
     Ref<GameObject> currentActivePanel;

@@ -3,18 +3,19 @@
 // edge and the world y of the top edge, taken from the main camera when the scene begins. The
 // camera is centred on world x = 0, so the field spans -screenWidth..+screenWidth.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/Camera.h"
 
 class CameraService : public Behaviour {
 public:
-    static inline Ref<CameraService> Instance;
+    static inline ProcessWide<Ref<CameraService>> Instance;
     // The scene's main camera, taken when the service registers.
-    static inline Ref<Camera> mainCamera;
+    static inline ProcessWide<Ref<Camera>> mainCamera;
     // World x of the screen's right edge.
-    static inline float screenWidth = 0;
+    static inline ProcessWide<float> screenWidth = 0;
     // World y of the screen's top edge.
-    static inline float screenHeight = 0;
+    static inline ProcessWide<float> screenHeight = 0;
 
     void Awake() override;
     void Start() override;

@@ -6,6 +6,7 @@
 #include "engine/services/Random.h"
 #include "engine/tasks/Time.h"
 #include "game/flow/GlobalData.h"
+#include "game/flow/RunLog.h"
 #include "game/playfield/CameraService.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/scoring/ScoreManager.h"
@@ -60,6 +61,7 @@ const Template& EnemyManager::ChooseTemplate() {
         lastPowerGot = score;
         const Template& pickup = templates[static_cast<std::size_t>(Random::Range(FIRST_PICKUP, last + 1))];
         CountEvent("pickupsReleased");
+        if (RunRecord* run = RunLog::Playing()) run->pickupsReleased += 1;
         CountEvent(PickupCounter(pickup.name));
         return pickup;
     }

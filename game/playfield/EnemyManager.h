@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -24,9 +25,9 @@ public:
     static constexpr int POWER_SCORE_MIN = 5;
     static constexpr int POWER_SCORE_MAX = 24;
 
-    static inline Ref<EnemyManager> Instance;
+    static inline ProcessWide<Ref<EnemyManager>> Instance;
     // The score at which the last pickup was released or the last power ended; lives for the process.
-    static inline float lastPowerGot = 0;
+    static inline ProcessWide<float> lastPowerGot = 0;
 
     // 0, 1: blocks; 2: pooled, never chosen; 3: the coin; 4 and above: the pickups.
     std::vector<Template> templates;

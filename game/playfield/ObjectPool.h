@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -15,7 +16,7 @@ class ObjectPool : public Behaviour {
 public:
     using List = std::vector<Ref<GameObject>>;
 
-    static inline Ref<ObjectPool> Get;
+    static inline ProcessWide<Ref<ObjectPool>> Get;
 
     void Awake() override;
 

@@ -5,6 +5,7 @@
 // or not, a box that has left the screen at either side dies.
 
 #include "engine/base/Math.h"
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,7 @@ class Platform : public Behaviour {
 public:
     static constexpr float TILT_ANGLE = 10;
 
-    static inline Ref<Platform> Instance;
+    static inline ProcessWide<Ref<Platform>> Instance;
 
     // The transform of the object carrying Player.
     Ref<Transform> player;

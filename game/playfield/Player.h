@@ -6,16 +6,18 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/flow/RunLog.h"
 
 class Player : public Behaviour {
 public:
-    static inline Ref<Player> Instance;
+    static inline ProcessWide<Ref<Player>> Instance;
 
     // The box's picture, on a child object; that object is hidden while the box is dead.
     Ref<SpriteRenderer> sprite;
@@ -34,8 +36,9 @@ public:
 
     // True while the box's picture object is active.
     bool IsAlive() const;
-    // Kills the box and ends the run; a second request in the same run does nothing.
-    void DestroyPlayer();
+    // Kills the box and ends the run; a second request in the same run does nothing. The cause
+    // goes into the run's record.
+    void DestroyPlayer(RunRecord::Death cause = RunRecord::Death::Block);
     // Shows the picture of the given interface image on the box.
     void SetNewCharacter(const Image& image);
 

@@ -1,9 +1,11 @@
 #include "game/powerups/BulletManager.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+
+#include "engine/core/GameObject.h"
 #include "engine/services/Application.h"
 #include "engine/tasks/Time.h"
+#include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Player.h"
 #include "game/powerups/PowerUpManager.h"
@@ -17,6 +19,9 @@ void BulletManager::Start() {
 }
 
 void BulletManager::Update() {
+    // The power ends with its run: no shots after that, even once the box is back for the next
+    // run, and the drain's end leaves the power state alone, which by then is the next run's.
+    if (GlobalData::isGameOver) isRunOver = true;
     // When the first emitter has gone, the next live one takes over as Instance.
     if (!Instance) Instance = this;
     const float dt = Time::deltaTime;
@@ -25,10 +30,10 @@ void BulletManager::Update() {
         PowerUpManager* powers = PowerUpManager::Instance.Get();
         const int limit = powers ? powers->currentBulletLimit : 0;
         const Player* player = Player::Instance.Get();
-        if (currentBulletsShooted < limit && player && player->IsAlive()) {
+        if (!isRunOver && currentBulletsShooted < limit && player && player->IsAlive()) {
             Fire();
         } else if (!AnyBulletActive()) {
-            if (powers) powers->SetPowerToFalse();
+            if (powers && !isRunOver) powers->SetPowerToFalse();
             GetGameObject().GetWorld().Destroy(GetGameObject());
         }
     }

@@ -2,8 +2,10 @@
 // The bullet emitter a bullet pickup clones into the scene. It fires its level's number of
 // bullets from the box at a fixed interval out of its own pool, keeps them rising, then waits
 // until the last one is gone, ends the power and removes itself. Bullets ignore slow motion and
-// game over; only pausing (frame time 0) stops them.
+// game over; only pausing (frame time 0) stops them. A game over ends the power: the emitter
+// fires no more and only lets its bullets finish.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -14,7 +16,7 @@ public:
     static constexpr int PRELOADED_BULLETS = 5;
 
     // The first live emitter.
-    static inline Ref<BulletManager> Instance;
+    static inline ProcessWide<Ref<BulletManager>> Instance;
 
     Template bulletTemplate;
     ObjectPool::List bulletList;
@@ -35,4 +37,7 @@ public:
 private:
     void Fire();
     bool AnyBulletActive() const;
+
+    // The run this emitter belongs to has ended.
+    bool isRunOver = false;
 };

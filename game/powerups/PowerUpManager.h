@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -24,9 +25,9 @@ public:
     static constexpr float NORMAL_MUSIC_PITCH = 1.0f;
     static constexpr float MUSIC_GLIDE_TIME = 0.4f;
 
-    static inline Ref<PowerUpManager> Instance;
+    static inline ProcessWide<Ref<PowerUpManager>> Instance;
     // A power has been collected and has not ended; lives for the process.
-    static inline bool isInPower = false;
+    static inline ProcessWide<bool> isInPower = false;
 
     // The tint shown during slow motion; the manager drives its colour.
     Ref<Image> slowMotionPanel;
@@ -41,7 +42,7 @@ public:
     int currentShieldTolaranceLimit = 1;
     // The tint's colour, read from the panel when the scene begins.
     Color slowMotionColor;
-    // Seconds of the current slow motion so far; reset only when it expires.
+    // Seconds of the current slow motion so far; from 0 at each start of slow motion.
     float slowMotionTimer = 0;
 
     void Awake() override;
@@ -50,4 +51,10 @@ public:
 
     // Ends the power state and marks the current score as the spawner's last power.
     void SetPowerToFalse();
+    // Ends every power with the run: shield mode with its hits and bubble, slow motion with its
+    // timer, and the power flag (a bullet emitter stops firing once the run is over). The tint
+    // then eases out.
+    void EndPowers();
+    // Takes the slow-motion tint off at once, for a run that starts clean.
+    void ClearTint();
 };

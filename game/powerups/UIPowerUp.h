@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -18,9 +19,9 @@ public:
     static constexpr std::string_view SHIELD_POWER = "ShieldPower";
     static constexpr std::string_view SLOW_MOTION_POWER = "SlowMotionPower";
 
-    static inline Ref<UIPowerUp> Instance;
+    static inline ProcessWide<Ref<UIPowerUp>> Instance;
     // The page is open; the back key closes it first. Lives for the process.
-    static inline bool isPageOpen = false;
+    static inline ProcessWide<bool> isPageOpen = false;
 
     // Coin price of level i (level 0 is never bought).
     std::array<int, LEVEL_COUNT> powerUpValues{100, 100, 150, 300, 500};

@@ -4,6 +4,7 @@
 // best and the last score in the settings store, settles a new best at game over and plays the
 // new-record celebration, at most once per run.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -13,11 +14,11 @@
 
 class ScoreManager : public Behaviour {
 public:
-    static inline Ref<ScoreManager> Instance;
+    static inline ProcessWide<Ref<ScoreManager>> Instance;
     // Seconds survived in the current run; keeps its final value after a game over until the reset.
-    static inline float score = 0;
+    static inline ProcessWide<float> score = 0;
     // The in-run celebration already played in this run.
-    static inline bool isCelebrationShown = false;
+    static inline ProcessWide<bool> isCelebrationShown = false;
 
     // The clock on the gameplay panel.
     Ref<Text> UIGamePlayScore;

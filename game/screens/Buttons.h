@@ -2,12 +2,13 @@
 // The handlers that buttons on several screens share. Each plays the button click (heard only with
 // sound on) and then starts one action elsewhere; the screens forward their own button methods here.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
 class Buttons : public Behaviour {
 public:
-    static inline Ref<Buttons> Instance;
+    static inline ProcessWide<Ref<Buttons>> Instance;
 
     void Awake() override;
     void OnDestroy() override;
@@ -20,6 +21,9 @@ public:
     void Replay();
     // Reloads the scene behind the loading overlay.
     void Home();
+    // Leaves a paused run for the menu: the run ends where it stands (nothing can end it a second time while the
+    // overlay fades) and the clock runs again so that the reload's overlay can play.
+    void HomeFromPause();
     // Opens the home screen's power-up page.
     void PowerUp();
     // Opens the home screen's settings panel.

@@ -6,16 +6,18 @@
 
 #include <string>
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/toolkit/Callback.h"
 
 class PopUp : public Behaviour {
 public:
-    static inline Ref<PopUp> Instance;
+    static inline ProcessWide<Ref<PopUp>> Instance;
 
     Ref<GameObject> canvas;
     // The full-screen backdrop; alpha 0.7 while open.
@@ -30,6 +32,13 @@ public:
     Ref<Text> submitTextValue;
     Ref<Text> cancelTextValue;
     Ref<Text> details;
+    // The buttons' pictures and the three looks they take: going ahead, staying calm, and going ahead where the
+    // dialog warns (the answer that quits).
+    Ref<Image> submitImage;
+    Ref<Image> cancelImage;
+    int positivePicture = Pictures::NONE;
+    int calmPicture = Pictures::NONE;
+    int warningPicture = Pictures::NONE;
 
     bool isOpen = false;
     bool cancelAnimation = false;
@@ -53,6 +62,9 @@ public:
     bool IsOpen() const { return isOpen; }
 
 private:
+    Vector3 submitPlace{0, 0, 0};
+    Vector3 cancelPlace{0, 0, 0};
+    void LayOutButtons(bool isWarning);
     Task Opening();
     Task Closing(Callback isClicked);
 };

@@ -4,6 +4,7 @@
 // when a run starts and brings it back as the game-over menu when the run ends. Its sequences run
 // on its own object, which stays active for the whole scene, so they outlive the home screen.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,7 @@
 
 class UI : public Behaviour {
 public:
-    static inline Ref<UI> Instance;
+    static inline ProcessWide<Ref<UI>> Instance;
 
     // Parent of every panel that ActivePanel makes.
     Ref<GameObject> canvas;
@@ -26,6 +27,9 @@ public:
     Ref<GameObject> UIGamePlay;
     Ref<GameObject> UIPause;
     Ref<GameObject> currentActivePanel;
+    // The game-over menu of the last run has finished showing (its one-second step has run). A
+    // home screen made after that shows the share card; one made earlier leaves it to that step.
+    bool isGameOverMenuShown = false;
 
     void Awake() override;
     void Start() override;

@@ -4,6 +4,7 @@
 // the settings toggle, badges and the rewarded-video offer. It owns its slide-out and slide-in
 // sequences and is the registered Instance only while its object is active.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -18,7 +19,7 @@ class UISettings;
 
 class UIHome : public Behaviour, public BackHandler {
 public:
-    static inline Ref<UIHome> Instance;
+    static inline ProcessWide<Ref<UIHome>> Instance;
 
     Ref<GameObject> logoParent;
     Ref<GameObject> newRecord;
@@ -46,6 +47,12 @@ public:
     Ref<UISettings> uiSettings;
     Ref<GameObject> watchVideo;
     Ref<ParticleSystem> coinParticle;
+    // The gift offers shown after a run, and the strip that holds them.
+    Ref<GameObject> offerStrip;
+    Ref<GameObject> freeGiftOffer;
+    Ref<GameObject> characterGiftOffer;
+    // The distance between the two offers' centres when both show; one alone stands in the middle.
+    float offerSpacing = 320;
     bool isTogglingSettingsButton = false;
 
     void Awake() override;
@@ -64,6 +71,8 @@ public:
     void ToggleSettingsButton();
     // The rewarded-video offer: hides its button and asks the ad service for a video worth 20 coins.
     void WatchVideo();
+    // After a run, shows the strip with each gift offer that is due; hides it when none is.
+    void CheckOfferStrip();
     // Closes the settings panel if open; otherwise, outside a run, asks whether to quit.
     void Back() override;
 
@@ -79,6 +88,9 @@ public:
     void Rate();
     void Like();
     void Follow();
+    // The gift offers: each is reported as taken, then its panel replaces the home screen.
+    void OpenFreeGiftPanel();
+    void OpenCharacterGiftPanel();
 
 private:
     Task SwapSettingsRows();

@@ -2,6 +2,7 @@
 // The rewarded-video service. Until an ad network is attached no video is ever ready, so
 // ShowVideoAd grants nothing and the screens that hid their offer button stay as they are.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/toolkit/Callback.h"
@@ -9,7 +10,7 @@
 class AdService : public Behaviour {
 public:
     // The last created service wins.
-    static inline Ref<AdService> Instance;
+    static inline ProcessWide<Ref<AdService>> Instance;
 
     void Awake() override;
     void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "content/Game.h"
+#include "engine/base/ProcessWide.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
@@ -16,13 +17,12 @@
 #include "engine/ui/UISystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
-#include "game/flow/ProcessState.h"
 #include "game/playfield/EnemyManager.h"
 #include "tests/support/EngineHarness.h"
 
 // Runs before the engine is built, so the first scene starts from a fresh process's values.
 struct FreshProcessState {
-    FreshProcessState() { ResetProcessState(); }
+    FreshProcessState() { ResetProcessWide(); }
 };
 
 class GameHarness : private FreshProcessState, public EngineHarness {
@@ -32,7 +32,7 @@ public:
     // A new process on the same data folder: process-wide state reset, engine rebuilt, game loaded.
     void NewProcess() {
         engine.reset();
-        ResetProcessState();
+        ResetProcessWide();
         engine = std::make_unique<Engine>(dir.Path());
         Game::Start(*engine);
     }
@@ -75,7 +75,7 @@ public:
             return false;
         }
         GameManager::Instance->DoPlay();
-        return StepUntil([] { return GlobalData::isInGamePlay; }, 120);
+        return StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 120);
     }
 
     // Stops the spawner and takes every falling object out of play, for tests of the box alone.

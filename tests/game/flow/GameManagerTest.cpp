@@ -62,7 +62,7 @@ TEST_F(GameManagerTest, PlayWaitsForTheHomeMenuToHideAndPausingMeanwhileDoesNoth
     manager->DoPause();
     EXPECT_EQ(Now(), HOME);
     EXPECT_EQ(Time::timeScale, 1);
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     EXPECT_EQ(Now(), PLAYING);
     EXPECT_FALSE(game.IsActive("UIHome"));
     EXPECT_EQ(game.Counter("runs"), 1);
@@ -73,7 +73,7 @@ TEST_F(GameManagerTest, PlayWaitsForTheHomeMenuToHideAndPausingMeanwhileDoesNoth
 
 TEST_F(GameManagerTest, TappingPlayStartsARunAndTheMenuComesBackAfterItForTheNextOne) {
     ASSERT_TRUE(game.Tap("playButton"));
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     game.StopSpawning();
     Die();
     // The home menu slides back in a second after the game over; Play then starts the next run.
@@ -85,7 +85,7 @@ TEST_F(GameManagerTest, TappingPlayStartsARunAndTheMenuComesBackAfterItForTheNex
         180));
     game.Step(30);
     ASSERT_TRUE(game.Tap("playButton"));
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     EXPECT_EQ(game.Counter("runs"), 2);
 }
 
@@ -132,7 +132,6 @@ TEST_F(GameManagerTest, PlayAgainAfterAGameOverResetsTheRunAndSlidesTheBoxBack) 
     game.StopSpawning();
     game.StepSeconds(3);
     Die();
-    const float finalScore = ScoreManager::score;
     ScoreManager::isCelebrationShown = true;
     // The game-over menu parks the box a second later.
     game.StepSeconds(1.5f);
@@ -146,12 +145,12 @@ TEST_F(GameManagerTest, PlayAgainAfterAGameOverResetsTheRunAndSlidesTheBoxBack) 
     EXPECT_EQ(ScoreManager::score, 0);
     EXPECT_FALSE(ScoreManager::isCelebrationShown);
     EXPECT_TRUE(player.IsAlive());
-    EXPECT_EQ(EnemyManager::lastPowerGot, finalScore);
+    EXPECT_EQ(EnemyManager::lastPowerGot, 0) << "pickups are spaced from the run's own start";
     game.StepSeconds(0.15f);
     EXPECT_GT(player.GetTransform().LocalPosition().x, 0.1f);
     game.StepSeconds(0.2f);
     EXPECT_NEAR(player.GetTransform().LocalPosition().x, player.gamePlayPosition.x, 1e-4f);
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     EXPECT_EQ(game.Counter("runs"), 2);
 }
 

@@ -1,8 +1,9 @@
 // Slow motion: how long it lasts, the spawn interval it sets, the tint it eases in and out, and
-// what a pause or a game over does to its timer.
+// what a pause does to its timer.
 
 #include <gtest/gtest.h>
 
+#include "content/SceneValues.h"
 #include "game/flow/GameManager.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/SlowMotion.h"
@@ -90,6 +91,11 @@ TEST_F(SlowMotionTest, TheTintEasesUpToHalfAlphaAndBackByTheFrameShare) {
     }
     EXPECT_LE(highest, PowerUpManager::SLOW_MOTION_TINT_ALPHA);
     EXPECT_NEAR(highest, PowerUpManager::SLOW_MOTION_TINT_ALPHA, 1e-3f);
+    // The colour is the scene's own, from the first run on: clearing the tint between runs keeps it.
+    const Color tint = powers->slowMotionPanel->color;
+    EXPECT_NEAR(tint.r, SceneValues::SLOW_MOTION_TINT.r, 1e-3f);
+    EXPECT_NEAR(tint.g, SceneValues::SLOW_MOTION_TINT.g, 1e-3f);
+    EXPECT_NEAR(tint.b, SceneValues::SLOW_MOTION_TINT.b, 1e-3f);
 
     game.Step(1, DT);
     ASSERT_FALSE(SlowMotion::isInSlowMotion);
@@ -100,20 +106,4 @@ TEST_F(SlowMotionTest, TheTintEasesUpToHalfAlphaAndBackByTheFrameShare) {
         EXPECT_NEAR(TintAlpha(), alpha * (1 - k), 1e-5f);
         alpha = TintAlpha();
     }
-}
-
-TEST_F(SlowMotionTest, AGameOverEndsSlowMotionButKeepsItsElapsedTime) {
-    Collect();
-    game.Step(16, DT);
-    Player::Instance->DestroyPlayer();
-    EXPECT_FALSE(SlowMotion::isInSlowMotion);
-    game.Step(20, DT);
-    ASSERT_TRUE(game.StartRun());
-    game.StopSpawning();
-    EXPECT_EQ(powers->slowMotionTimer, 2.0f);
-    Collect();
-    game.Step(24, DT);
-    EXPECT_TRUE(SlowMotion::isInSlowMotion);
-    game.Step(1, DT);
-    EXPECT_FALSE(SlowMotion::isInSlowMotion) << "the next slow motion ends 2 s sooner";
 }

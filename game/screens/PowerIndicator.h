@@ -1,0 +1,39 @@
+#pragma once
+// The run's small readout of the power in force: its badge and what is left of it (seconds of slow motion with a
+// shrinking bar, hits the shield still takes, bullets still to fire). Hidden while no power runs. With more than one
+// power up at once it shows slow motion first, then the shield, then the bullets: the one that runs out soonest.
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class PowerIndicator : public Behaviour {
+public:
+    // Switched on and off with the power; its children are the badge, the value and the bar.
+    Ref<GameObject> body;
+    Ref<Image> badge;
+    Ref<Text> value;
+    // The bar's full width is the scene's; it shrinks from the right.
+    Ref<GameObject> bar;
+    int shieldPicture = Pictures::NONE;
+    int slowMotionPicture = Pictures::NONE;
+    int bulletPicture = Pictures::NONE;
+
+    void Update() override;
+
+private:
+    enum class Shown { None, SlowMotion, Shield, Bullets };
+    struct Reading {
+        Shown power = Shown::None;
+        std::string text;
+        // Left of the power, 0..1.
+        float fraction = 0;
+    };
+    static Reading Read();
+    Shown shown = Shown::None;
+};
