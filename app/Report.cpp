@@ -6,9 +6,27 @@
 
 #include "content/GameState.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
+// What the game did with the outside services. Each service adds its own member.
+nlohmann::json ServicesReport(const ServiceStats& stats) {
+    nlohmann::json services;
+    services["ads"] = {{"started", stats.adsStarted},
+                       {"consent", stats.consent.empty() ? nlohmann::json() : nlohmann::json(stats.consent)},
+                       {"shown", stats.adsShown},
+                       {"rewarded", stats.adsRewarded},
+                       {"pauses", stats.adPauses}};
+    nlohmann::json analytics = nlohmann::json::object();
+    for (const auto& [name, count] : stats.analytics)
+        analytics[name] = count;
+    services["analytics"] = analytics;
+    if (stats.internetChecks > 0)
+        services["internet"] = {{"checks", stats.internetChecks}, {"online", stats.lastInternetAnswer}};
+    return services;
+}
+
 nlohmann::json Death(RunRecord::Death death) {
     switch (death) {
     case RunRecord::Death::Block:
@@ -62,6 +80,7 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
         report["character"] = game.character;
         report["owned"] = game.owned;
         report["characters"] = game.characters;
+        report["services"] = ServicesReport(engine.GetServices().stats);
     }
     nlohmann::json prefs = nlohmann::json::object();
     for (const SettingsStore::Entry& entry : engine.Settings().Entries()) {
@@ -79,7 +98,7 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
     }
     report["prefs"] = prefs;
     nlohmann::json counters = nlohmann::json::object();
-    for (const auto& [name, count] : engine.Services().counters)
+    for (const auto& [name, count] : engine.counters)
         counters[name] = count;
     report["counters"] = counters;
     nlohmann::json perf;

@@ -25,6 +25,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/UISystem.h"
+#include "platform/DesktopServices.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/Png.h"
 #include "platform/SdlAudioDevice.h"
@@ -133,10 +134,20 @@ int Shell::Run() {
         Engine engine(dataDir);
         // Headless runs launch nothing outside the process: the engine logs and counts the address.
         if (!options.isHeadless) {
-            engine.Services().openUrl = [](std::string_view url) {
+            engine.openUrl = [](std::string_view url) {
                 if (SDL_OpenURL(std::string(url).c_str()) != 0)
                     Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
             };
+        }
+        if (!options.isDemo) {
+            DesktopServiceOptions services;
+            services.ads = options.ads;
+            services.consent = options.consent;
+            // Headless runs are stepped, not timed: a video is ready the moment it could load.
+            services.adLoadSeconds = options.isHeadless ? 0 : LocalAdNetwork::WINDOWED_LOAD_SECONDS;
+            services.dataDir = dataDir;
+            services.probeAddress = options.probeUrl;
+            InstallDesktopServices(engine, services);
         }
         const int status = options.isHeadless ? RunHeadless(engine) : RunWindowed(engine);
         return Finish(engine, status);
@@ -264,11 +275,11 @@ int Shell::RunWindowed(Engine& engine) {
         }
         AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderer.LastRenderMicros(),
                    renderer.LastRenderMicros(), true);
-        if (isLast || engine.Services().quitRequested) break;
+        if (isLast || engine.quitRequested) break;
         // Without vsync the frame rate is capped by sleeping off the rest of the frame.
-        if (!window.HasVsync() && engine.Services().targetFrameRate > 0) {
+        if (!window.HasVsync() && engine.targetFrameRate > 0) {
             const auto budget = std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(1.0 / engine.Services().targetFrameRate));
+                std::chrono::duration<double>(1.0 / engine.targetFrameRate));
             std::this_thread::sleep_until(frameStart + budget);
         }
     }
@@ -319,7 +330,7 @@ int Shell::RunHeadless(Engine& engine) {
         MarkFirstFrame();
         const double renderMicros = isDrawn ? renderer->LastRenderMicros() : 0;
         AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderMicros, renderMicros, isDrawn);
-        if (engine.Services().quitRequested) break;
+        if (engine.quitRequested) break;
     }
     // The game quit before the last frame: the screenshot shows where it stopped.
     if (!options.screenshot.empty() && !hasFinalScreenshot && !hasScreenshotFailed) {

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalConsent.h"
 
 // The largest frame number of --frames and of script lines: about 580 years of play at 60 frames a
 // second, and far from overflowing when a frame is added to.
@@ -26,4 +30,8 @@ struct ShellOptions {
     bool hasReport = false;
     bool isAutoplay = false;
     bool isDemo = false;
+    // The desktop stand-ins of the phone's services.
+    LocalAdNetwork::Mode ads = LocalAdNetwork::Mode::Ready;
+    LocalConsent::Mode consent = LocalConsent::Mode::Ask;
+    std::string probeUrl;
 };

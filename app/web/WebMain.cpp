@@ -57,7 +57,7 @@ public:
     explicit WebGame(const FontFiles& fonts)
         : engine(DATA_FOLDER), window(SdlWindow::Options{Version::NAME, CANVAS_WIDTH, CANVAS_HEIGHT, false}),
           renderer(window.GetRenderer(), engine.GetPictures(), fonts), audio(engine.GetMixer()) {
-        engine.Services().openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
+        engine.openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
         area = window.GetPlayArea();
         renderer.SetPlayArea(area);
         ApplyPlayArea(area);
@@ -95,7 +95,7 @@ public:
             engine.SetAudioDeviceOpen(audio.Open());
             WebPage::NotifyFirstFrame();
         }
-        if (engine.Services().quitRequested) Close();
+        if (engine.quitRequested) Close();
     }
 
     // The report's JSON, as the desktop's --report prints it, for the page and its tests.

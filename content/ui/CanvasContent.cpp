@@ -1,5 +1,6 @@
 #include "content/ui/CanvasContent.h"
 
+#include "content/ServiceValues.h"
 #include "content/art/GiftArt.h"
 #include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
@@ -36,7 +37,7 @@ Navigation& NavigatorFor(Engine& engine) {
 }
 
 void BuildServices(Engine& engine) {
-    engine.CreateObject("AdService").AddComponent<AdService>();
+    engine.CreateObject("AdService").AddComponent<AdService>().AndroidAppKey = ServiceValues::AD_APP_KEY;
     engine.CreateObject("SocialService").AddComponent<SocialService>();
     engine.CreateObject("IncentiveService").AddComponent<IncentiveService>();
 }

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tasks/Time.h"
@@ -25,6 +26,7 @@ Engine::Engine(const std::filesystem::path& dataDir) {
     settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
     previousStore = Prefs::Use(settings.get());
     mixer = std::make_unique<Mixer>();
+    services = std::make_unique<Services>();
     systems.Provide(*mixer);
     systems.Provide(physics);
     systems.Provide(pictures);
@@ -32,6 +34,7 @@ Engine::Engine(const std::filesystem::path& dataDir) {
     systems.Provide(*settings);
     systems.Provide(ui);
     systems.Provide(static_cast<AppServices&>(*this));
+    systems.Provide(*services);
 }
 
 Engine::~Engine() {

@@ -24,6 +24,7 @@
 class SettingsStore;
 class Mixer;
 class Renderer;
+struct Services;
 
 // The engine also offers the application services (counters, quit, the clock) that its shell reads.
 class Engine : public World, public AppServices {
@@ -48,8 +49,8 @@ public:
     Physics2D& Physics() { return physics; }
     Pictures& GetPictures() { return pictures; }
     UISystem& UI() { return ui; }
-    // Quitting, the frame rate, web addresses, counters and the clock.
-    AppServices& Services() { return *this; }
+    // The phone-side services (ads, consent, analytics, the web) and what the game did with them.
+    Services& GetServices() { return *services; }
 
     // The shell's drawing backend; none in plain headless runs.
     void SetRenderer(Renderer* value) { renderer = value; }
@@ -69,6 +70,8 @@ private:
     std::unique_ptr<SettingsStore> settings;
     SettingsStore* previousStore = nullptr;
     std::unique_ptr<Mixer> mixer;
+    // Outlives every object: overlays of the services are objects that point back at them.
+    std::unique_ptr<Services> services;
     Physics2D physics;
     Pictures pictures;
     ParticleSystems particleSystems;

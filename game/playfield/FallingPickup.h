@@ -3,6 +3,7 @@
 // activation the scaled picture starts small and both are opaque; collecting one grows the scaled
 // picture while both fade, and the object returns to its pool when the fade is done.
 
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Task.h"
@@ -13,6 +14,10 @@ public:
     // The scaled picture, and the second picture that only fades.
     Ref<SpriteRenderer> sprite;
     Ref<SpriteRenderer> sprite2;
+    // Scene dressing behind the pictures (a glow), faded with them; may be empty.
+    Ref<SpriteRenderer> halo;
+    // Told when a collection begins, with the place it happened; the scene's effects hang on it.
+    void (*collected)(const Vector3& where) = nullptr;
 
     void OnEnable() override;
 

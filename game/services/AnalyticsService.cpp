@@ -2,12 +2,20 @@
 
 #include <string>
 
-#include "engine/base/Debug.h"
+#include "engine/core/World.h"
 #include "engine/services/Application.h"
+#include "engine/services/Services.h"
 
 void AnalyticsService::ReprotToUA(std::string_view eventName) {
-    Debug::Log("Analytics: " + std::string(eventName));
+    if (!World::HasCurrent()) return;
+    Services& services = World::Current().Get<Services>();
+    auto& counts = services.stats.analytics;
+    auto found = counts.find(eventName);
+    if (found == counts.end()) found = counts.emplace(std::string(eventName), 0).first;
+    found->second++;
+    // The engine's counters carry the events too, beside the run's other figures.
     CountEvent(eventName);
+    if (services.analytics) services.analytics->RecordEvent(eventName);
 }
 
 void AnalyticsService::Report(std::string_view sceneName) {

@@ -13,13 +13,12 @@
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/runtime/Engine.h"
 
 template <typename T> class Singleton {
 public:
     static T* Instance() {
         if (T* live = instance.Get()) return live;
-        if (Engine::HasCurrent()) {
+        if (World::HasCurrent()) {
             for (const auto& object : World::Current().Objects()) {
                 if (T* found = object->GetComponent<T>()) {
                     instance = found;

@@ -52,7 +52,7 @@ TEST_F(NavigationTest, BackOnTheHomeAsksWhetherToQuitAndNoLeavesEverythingAsItWa
     game.StepSeconds(0.6f);
     EXPECT_FALSE(Dialog().IsOpen());
     EXPECT_FALSE(Dialog().canvas->ActiveSelf());
-    EXPECT_FALSE(game.engine->Services().quitRequested);
+    EXPECT_FALSE(game.engine->quitRequested);
     EXPECT_TRUE(game.IsActive("UIHome"));
     EXPECT_FALSE(GlobalData::isInGamePlay || GlobalData::isGameOver || GlobalData::isInPause);
     EXPECT_TRUE(game.Tap("playButton")) << "the home screen still answers";
@@ -62,9 +62,9 @@ TEST_F(NavigationTest, YesOnTheExitQuestionQuitsAfterTheDialogCloses) {
     PressBack();
     game.StepSeconds(0.5f);
     ASSERT_TRUE(game.Tap("submit"));
-    EXPECT_FALSE(game.engine->Services().quitRequested);
+    EXPECT_FALSE(game.engine->quitRequested);
     game.StepSeconds(0.6f);
-    EXPECT_TRUE(game.engine->Services().quitRequested);
+    EXPECT_TRUE(game.engine->quitRequested);
 }
 
 TEST_F(NavigationTest, BackWithNoPanelAndNoRunOpensTheExitQuestionDirectly) {
@@ -102,7 +102,7 @@ TEST_F(NavigationTest, ABackPressInTheDialogsFirstFifthOfASecondFallsThroughAndA
     ASSERT_TRUE(game.Tap("submit"));
     game.StepSeconds(0.6f);
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(game.engine->Services().quitRequested);
+    EXPECT_TRUE(game.engine->quitRequested);
 }
 
 TEST_F(NavigationTest, BackClosesTheSettingsPanelFirstAndOnlyThenAsksWhetherToQuit) {

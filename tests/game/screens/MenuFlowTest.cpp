@@ -169,7 +169,8 @@ TEST_F(MenuFlowTest, TheCoinShopBadgeShowsFromOneHundredCoins) {
         bool badge;
     };
     for (Case c : {Case{0, false}, Case{99, false}, Case{100, true}, Case{250, true}}) {
-        StoreManager::GiveProduct("VIRTUAL_CURRENCY", c.coins - StoreManager::GetBalance("VIRTUAL_CURRENCY"));
+        StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY,
+                                  c.coins - StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY));
         UIHome::Instance->CheckToShowAlert();
         EXPECT_EQ(UIHome::Instance->purchaseAlert->ActiveSelf(), c.badge) << c.coins << " coins";
     }
@@ -219,16 +220,6 @@ TEST_F(MenuFlowTest, NotEnoughCoinsTwiceInARowRestartsTheShakeAndTheCardStillEnd
     game.StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(card->transform.LocalPosition().x, rest.x);
     EXPECT_EQ(sound->PlayCount(), sounds + 2);
-}
-
-TEST_F(MenuFlowTest, WithoutAVideoReadyTheOfferHidesItselfAndGrantsNothing) {
-    GameObject* offer = Any("watchVideo");
-    offer->SetActive(true);
-    int coins = StoreManager::GetBalance("VIRTUAL_CURRENCY");
-    ASSERT_TRUE(game.Tap("watchVideo"));
-    EXPECT_FALSE(offer->ActiveSelf());
-    EXPECT_EQ(StoreManager::GetBalance("VIRTUAL_CURRENCY"), coins);
-    EXPECT_EQ(game.Counter("COIN_VIDEO_TAKEN"), 1);
 }
 
 TEST_F(MenuFlowTest, ButtonsClickOnlyWithSoundOnAndTheSoundSwitchClicksOnlyWhenSwitchingOn) {

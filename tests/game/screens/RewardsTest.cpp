@@ -80,7 +80,7 @@ TEST_F(RewardsTest, TheOfferStripShowsOnlyAfterARunAndOnlyWithAnOfferDue) {
     PlayAndDie();
     EXPECT_TRUE(Shows(UIHome::Instance->offerStrip)) << "a fresh install is due its first gift";
     EXPECT_TRUE(Shows(UIHome::Instance->freeGiftOffer));
-    EXPECT_FALSE(Shows(UIHome::Instance->characterGiftOffer)) << "no character gift to offer yet";
+    EXPECT_FALSE(Shows(UIHome::Instance->characterGiftOffer)) << "no coins: no character is affordable";
 
     ASSERT_TRUE(game.StartRun());
     EXPECT_FALSE(UIHome::Instance) << "the home screen is away during the run";
@@ -100,6 +100,38 @@ TEST_F(RewardsTest, TheOfferStripShowsOnlyAfterARunAndOnlyWithAnOfferDue) {
     LaterBy(hours(24));
     PlayAndDie();
     EXPECT_TRUE(Shows(UIHome::Instance->freeGiftOffer));
+}
+
+TEST_F(RewardsTest, AHomeScreenMadeAfterTheRunShowsTheStripToo) {
+    PlayAndDie();
+    ASSERT_TRUE(game.Tap("inapButton"));
+    ASSERT_TRUE(game.Tap("Back"));
+    game.Step();
+    ASSERT_TRUE(UIHome::Instance) << "the coin shop leads back to a fresh home screen";
+    EXPECT_TRUE(Shows(UIHome::Instance->freeGiftOffer));
+}
+
+TEST_F(RewardsTest, TheCharacterOfferJoinsOnceACharacterIsAffordableAndNeedsItsGiftPanel) {
+    PlayAndDie();
+    EXPECT_FALSE(Shows(UIHome::Instance->characterGiftOffer)) << "no coins, no affordable character";
+    EXPECT_FLOAT_EQ(UIHome::Instance->freeGiftOffer->transform.LocalPosition().x, 0)
+        << "alone, it stands in the middle";
+
+    StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, 1000);
+    PlayAndDie();
+    UIHome& home = *UIHome::Instance;
+    ASSERT_TRUE(Shows(home.characterGiftOffer));
+    ASSERT_TRUE(Shows(home.freeGiftOffer));
+    EXPECT_FLOAT_EQ(home.characterGiftOffer->transform.LocalPosition().x -
+                        home.freeGiftOffer->transform.LocalPosition().x,
+                    home.offerSpacing);
+    ASSERT_TRUE(game.Tap("OpenCharacterGiftPanel"));
+    EXPECT_EQ(game.Counter("CHARACTER_UNLOCK_OFFER_TAKEN"), 1);
+    EXPECT_EQ(Current()->name, "UICharacterGift");
+
+    // Without a character-gift panel there is nothing to offer, whatever the coins.
+    UI::Instance->characterGiftTemplate = {};
+    EXPECT_FALSE(IncentiveService::IsToShowCharacterGiftOffer());
 }
 
 TEST_F(RewardsTest, TheStripsFreeGiftIsReportedAndReplacesTheHomeScreen) {
@@ -238,8 +270,8 @@ TEST_F(RewardsTest, TheGameOverOffersFollowTheRecords) {
         UIGameOver& panel = FreshGameOver();
         EXPECT_EQ(Shows(panel.UICoinBox), c.showsGift) << c.when;
         EXPECT_EQ(Shows(panel.UIFBLike), c.showsLike) << c.when;
-        EXPECT_FALSE(Shows(panel.UIGetCoinWithVideo)) << "no video is ever ready without an ad network";
-        EXPECT_FALSE(Shows(panel.UICharacterGiftBox)) << "no character gift yet";
+        EXPECT_TRUE(Shows(panel.UIGetCoinWithVideo)) << "the tests' ad stand-in always has a video ready";
+        EXPECT_FALSE(Shows(panel.UICharacterGiftBox)) << "no coins: no character is affordable";
     }
     LaterBy(hours(24));
     EXPECT_TRUE(Shows(FreshGameOver().UICoinBox)) << "a day after the last opening";
@@ -248,8 +280,11 @@ TEST_F(RewardsTest, TheGameOverOffersFollowTheRecords) {
     IncentiveService::DisableOfferBoxes();
     Prefs::SetInt(IncentiveService::IS_LIKED, 0);
     UIGameOver& panel = FreshGameOver();
-    ASSERT_TRUE(Shows(panel.UICoinBox) && Shows(panel.UIFBLike));
-    EXPECT_FLOAT_EQ(panel.UICoinBox->transform.LocalPosition().y - panel.UIFBLike->transform.LocalPosition().y,
+    ASSERT_TRUE(Shows(panel.UICoinBox) && Shows(panel.UIGetCoinWithVideo) && Shows(panel.UIFBLike));
+    EXPECT_FLOAT_EQ(panel.UICoinBox->transform.LocalPosition().y -
+                        panel.UIGetCoinWithVideo->transform.LocalPosition().y,
+                    panel.offerRowStep);
+    EXPECT_FLOAT_EQ(panel.UIGetCoinWithVideo->transform.LocalPosition().y - panel.UIFBLike->transform.LocalPosition().y,
                     panel.offerRowStep);
     UI::Instance->ActivePanel(UI::Instance->gameOverTemplate);
     game.StepSeconds(0.1f);
