@@ -8,6 +8,7 @@
 #include "content/ui/Widgets.h"
 #include "game/economy/CharacterSkin.h"
 #include "game/economy/PurchaseManager.h"
+#include "game/screens/GameOverMoment.h"
 #include "game/screens/UIHome.h"
 #include "game/services/CropSharing.h"
 #include "game/toolkit/CelebrationParticleSystem.h"
@@ -87,13 +88,17 @@ void BuildScores(Engine& engine, UIHome& home, Transform* panel) {
     record.transform.SetLocalEulerAngles({0, 0, -RECORD_BADGE_TILT});
     home.newRecord = record;
     BuildCelebration(engine, record.transform);
+    auto& moment = panel->GetGameObject().AddComponent<GameOverMoment>();
+    moment.scoreText = *scoreText;
+    moment.newRecord = record;
 
     GameObject& share = Element(engine, "cropSharing", panel, SHARE_POSITION, Padded(SHARE_PILL_SIZE));
     share.AddComponent<CropSharing>();
     AddPicture(engine, share, UiArt::BLUE_PILL);
     share.AddComponent<Button>().onClick = Shared(&Buttons::Share);
-    AddPicture(engine, Element(engine, "icon", &share.transform, {-72, 2}, {44, 44}), UiArt::SHARE_ICON, false);
-    Label(engine, "text", &share.transform, {22, 3}, {160, 60}, "SHARE", BUTTON_FONT, WHITE);
+    // Icon and word apart, the pair centred on the pill.
+    AddPicture(engine, Element(engine, "icon", &share.transform, {-82, 2}, {40, 40}), UiArt::SHARE_ICON, false);
+    Label(engine, "text", &share.transform, {24, 3}, {170, 60}, "SHARE", BUTTON_FONT, WHITE);
     share.SetActive(false);
     home.cropSharing = share;
 }
