@@ -56,6 +56,8 @@ void Engine::Step(float realDelta) {
     Time::frameCount++;
     // Waits begun anywhere in this frame, before the task pass too, count from the next frame.
     Tasks().BeginFrame(Time::frameCount);
+    // Values a full disk held back are retried every few seconds of real time.
+    settings->Tick(Time::unscaledDeltaTime);
     const auto& behaviours = Behaviours();
 
     // Input.

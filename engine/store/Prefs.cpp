@@ -40,6 +40,18 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 bool Prefs::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }
+int Prefs::AddInt(std::string_view key, int delta) {
+    return Store().AddInt(key, delta);
+}
+bool Prefs::IsSaved() {
+    return Store().IsSaved();
+}
+Prefs::Group::Group() {
+    Store().BeginGroup();
+}
+Prefs::Group::~Group() {
+    Store().EndGroup();
+}
 void Prefs::DeleteKey(std::string_view key) {
     Store().DeleteKey(key);
 }
