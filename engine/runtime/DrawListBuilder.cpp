@@ -8,14 +8,36 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
 Vector2 WorldToScreen(const Camera& camera, const Vector2& p) {
     Vector3 s = camera.WorldToScreenPoint(Vector3(p, 0));
     return {s.x, s.y};
+}
+
+// The keyboard focus (strong) or the pointer's hover (soft): a rounded plate behind the button, a
+// little larger, so it shows as a rim around it whatever the button's shape.
+void AddHalo(const UISystem::Frame& frame, float scale, bool isFocus, DrawList& list) {
+    constexpr float FOCUS_MARGIN = 10;
+    constexpr float HOVER_MARGIN = 6;
+    const Color FOCUS_COLOR = Color::FromHex(0xFFD23F, 0.95f);
+    const Color HOVER_COLOR = Color::FromHex(0xFFFFFF, 0.45f);
+    const float margin = isFocus ? FOCUS_MARGIN : HOVER_MARGIN;
+    const Vector2 min = -frame.pivot * frame.size - Vector2(margin);
+    const Vector2 max = min + frame.size + Vector2(2 * margin);
+    DrawItem item;
+    item.corners[0] = frame.affine.Apply(min) * scale;
+    item.corners[1] = frame.affine.Apply({max.x, min.y}) * scale;
+    item.corners[2] = frame.affine.Apply(max) * scale;
+    item.corners[3] = frame.affine.Apply({min.x, max.y}) * scale;
+    item.color = isFocus ? FOCUS_COLOR : HOVER_COLOR;
+    item.cornerRadius = std::min(max.x - min.x, max.y - min.y) * 0.5f * scale;
+    list.items.push_back(item);
 }
 
 // Canvas bursts scale to pixels; world bursts go through the camera.
@@ -93,7 +115,13 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
     // Canvases over the world, each in hierarchy order.
     UISystem::CollectCanvases(world, canvases);
     float scale = UISystem::CanvasScale();
+    const Button* focused = UIFocus::Focused();
+    const Button* hovered = UIFocus::Hovered();
     auto visit = [&](const GameObject& object, const UISystem::Frame& frame) {
+        if (focused || hovered) {
+            const auto* button = object.GetComponent<Button>();
+            if (button && (button == focused || button == hovered)) AddHalo(frame, scale, button == focused, list);
+        }
         for (const auto& component : object.Components()) {
             if (auto* image = dynamic_cast<const Image*>(component.get())) {
                 if (!image->enabled) continue;

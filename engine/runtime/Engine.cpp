@@ -12,6 +12,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/tasks/Time.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIFocus.h"
 
 namespace {
 // More fixed steps than this in one frame means the frame was a stall; the rest is dropped.
@@ -21,6 +22,7 @@ constexpr int MAX_FIXED_STEPS = 20;
 Engine::Engine(const std::filesystem::path& dataDir) {
     Time::Reset();
     Input::Reset();
+    UIFocus::Reset();
     ScrollRect::Reset();
     Camera::main = nullptr;
     settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
@@ -70,6 +72,7 @@ void Engine::Step(float realDelta) {
     }
     pendingPause.clear();
     ui.ProcessPointer(*this);
+    UIFocus::Process(*this);
 
     // Fixed steps, on scaled time.
     fixedAccumulator += Time::deltaTime;
