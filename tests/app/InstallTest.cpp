@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Picture.h"
+#include "engine/render/Picture.h"
 #include "platform/Png.h"
 #include "tests/app/RunSkelmo.h"
 #include "tests/support/TempDir.h"

@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
-#include "engine/Graphics.h"
-#include "engine/Input.h"
-#include "engine/UIFocus.h"
-#include "engine/UISystem.h"
+#include "engine/ui/Button.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIFocus.h"
+#include "engine/ui/UISystem.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/Platform.h"
 #include "game/playfield/Player.h"
