@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/Graphics.h"
+#include "engine/audio/AudioSource.h"
 #include "game/audio/SoundManager.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
