@@ -14,10 +14,16 @@ AudioSource::~AudioSource() {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> value) {
     clip = std::move(value);
     if (voice >= 0) Engine::Current().GetMixer().SetClip(voice, clip);
+    if (clip && isWaitingForClip) Start();
 }
 
 void AudioSource::Play() {
     playCount++;
+    Start();
+}
+
+void AudioSource::Start() {
+    isWaitingForClip = !clip;
     if (voice < 0) return;
     Mixer& mixer = Engine::Current().GetMixer();
     mixer.SetPitch(voice, pitch);
@@ -27,6 +33,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    isWaitingForClip = false;
     if (voice >= 0) Engine::Current().GetMixer().Stop(voice);
 }
 

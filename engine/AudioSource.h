@@ -12,6 +12,7 @@ public:
     AudioSource();
     ~AudioSource() override;
 
+    // A source asked to play while it had no clip starts when it gets one (a clip made after start-up).
     void SetClip(std::shared_ptr<const AudioClip> clip);
     const std::shared_ptr<const AudioClip>& Clip() const { return clip; }
     void Play();
@@ -29,10 +30,13 @@ public:
     int PlayCount() const { return playCount; }
 
 private:
+    void Start();
+
     std::shared_ptr<const AudioClip> clip;
     int voice = -1;
     float pitch = 1;
     float volume = 1;
     bool loop = false;
     int playCount = 0;
+    bool isWaitingForClip = false;
 };
