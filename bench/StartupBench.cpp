@@ -15,9 +15,9 @@
 #include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
 #include "content/audio/GameSounds.h"
-#include "engine/Engine.h"
-#include "engine/Pictures.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/render/Pictures.h"
+#include "engine/runtime/Engine.h"
 #include "platform/FontFiles.h"
 
 namespace {

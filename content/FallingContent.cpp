@@ -5,14 +5,21 @@
 #include "content/SceneValues.h"
 #include "content/art/FallingArt.h"
 #include "content/art/RunArt.h"
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
-#include "engine/Physics2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/PV.h"
 #include "game/playfield/Coin.h"
 #include "game/playfield/Enemy.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/playfield/ObjectPool.h"
+#include "game/playfield/ShotEffects.h"
 #include "game/powerups/Bullet.h"
 #include "game/powerups/BulletManager.h"
 #include "game/powerups/BulletMode.h"
@@ -28,7 +35,7 @@ static_assert(SV::BULLET_LAYER == Bullet::LAYER, "blocks and coins test for the 
 
 SpriteRenderer& AddSprite(GameObject& object, std::string_view picture, float size, int order) {
     auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.picture = object.GetEngine().GetPictures().Find(picture);
+    sprite.picture = object.GetWorld().Get<Pictures>().Find(picture);
     sprite.size = {size, size};
     sprite.sortingOrder = order;
     return sprite;
@@ -43,6 +50,7 @@ GameObject& Block(Engine& engine, const char* name, float size, float triggerSiz
     auto& enemy = object.AddComponent<Enemy>();
     GameObject& picture = engine.CreateObject("enemySprite", &object.transform);
     enemy.enemySprite = AddSprite(picture, FallingArt::BLOCK, size * FallingArt::BLOCK_SCALE, SV::ORDER_FALLING);
+    enemy.shot = ShotEffects::BlockShot;
     return object;
 }
 
@@ -117,7 +125,7 @@ GameObject& BulletPiece(Engine& engine) {
 GameObject& BulletEmitter(Engine& engine) {
     GameObject& object = engine.CreateObject("BulletManager");
     auto& emitter = object.AddComponent<BulletManager>();
-    emitter.bulletTemplate = {"Bullet", BulletPiece};
+    emitter.bulletTemplate = Recipe("Bullet", BulletPiece);
     emitter.bulletMoveSpeed = SV::BULLET_SPEED;
     emitter.timeIntervalToSpawnEnemey = SV::BULLET_SHOT_INTERVAL;
     return object;
@@ -130,9 +138,9 @@ void BuildSpawner(Engine& engine) {
     object.transform.SetPosition({0, SV::SPAWN_LINE_Y, 0});
     auto& spawner = object.AddComponent<EnemyManager>();
     spawner.templates = {
-        {"Enemy1", BigBlock},         {"Enemy2", SmallBlock},       {"Enemy3", SpareBlock},
-        {"Coin", CoinPiece},          {"ShieldMode", ShieldPickup}, {"SlowMotion", SlowMotionPickup},
-        {"BulletMode", BulletPickup},
+        Recipe("Enemy1", BigBlock),         Recipe("Enemy2", SmallBlock),       Recipe("Enemy3", SpareBlock),
+        Recipe("Coin", CoinPiece),          Recipe("ShieldMode", ShieldPickup), Recipe("SlowMotion", SlowMotionPickup),
+        Recipe("BulletMode", BulletPickup),
     };
     spawner.enemySpriteColors.assign(std::begin(SV::BLOCK_PALETTE), std::end(SV::BLOCK_PALETTE));
 }
@@ -154,11 +162,29 @@ Image& BuildTint(Engine& engine) {
     return image;
 }
 
+// The pieces a shot block breaks into: one burst, moved to each break.
+void BuildShotEffects(Engine& engine) {
+    GameObject& object = engine.CreateObject("shotEffects");
+    auto& effects = object.AddComponent<ShotEffects>();
+    GameObject& pieces = engine.CreateObject("blockPieces", &object.transform);
+    auto& burst = pieces.AddComponent<ParticleSystem>(SV::SHOT_BURST_COUNT);
+    burst.burstCount = SV::SHOT_BURST_COUNT;
+    burst.speedMin = 1.5f;
+    burst.speedMax = 4.5f;
+    burst.lifetimeMin = 0.25f;
+    burst.lifetimeMax = 0.5f;
+    burst.sizeMin = 0.08f;
+    burst.sizeMax = 0.2f;
+    burst.gravity = {0, -6};
+    burst.picture = engine.GetPictures().Find(RunArt::SPARKLE);
+    effects.burst = burst;
+}
+
 void BuildPowerUpManager(Engine& engine) {
     GameObject& object = engine.CreateObject("PowerUpManager");
     auto& powers = object.AddComponent<PowerUpManager>();
     powers.slowMotionPanel = BuildTint(engine);
-    powers.bulletManagerTemplate = {"BulletManager", BulletEmitter};
+    powers.bulletManagerTemplate = Recipe("BulletManager", BulletEmitter);
 }
 } // namespace
 
@@ -171,5 +197,6 @@ void BuildFalling(Engine& engine) {
     engine.CreateObject("ObjectPool").AddComponent<ObjectPool>();
     BuildSpawner(engine);
     BuildPowerUpManager(engine);
+    BuildShotEffects(engine);
     engine.EndConstruction();
 }

@@ -6,9 +6,11 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/audio/MusicTrack.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/Task.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Pictures.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tasks/Task.h"
 #include "game/audio/SoundManager.h"
 
 namespace {
@@ -70,6 +72,7 @@ void BuildSoundManager(Engine& engine) {
     manager.shieldOpen = AddSource(engine, object, "shieldOpen", false);
     manager.shieldHit = AddSource(engine, object, "shieldHit", false);
     manager.shoot = AddSource(engine, object, "shoot", false);
+    manager.blockBreak = AddSource(engine, object, "blockBreak", false);
     manager.celebrate = AddSource(engine, object, "celebrate", false);
     manager.notEnoughVC = AddSource(engine, object, "notEnoughVC", false);
     manager.popUp = AddSource(engine, object, "popUp", false);

@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/services/Application.h"
 #include "game/flow/BackHandler.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/RunControl.h"
@@ -30,6 +32,15 @@ void Navigation::OnDestroy() {
 
 void Navigation::Update() {
     if (Input::BackPressed()) Back();
+    // P pauses a run in play and resumes a paused one; an outside service's overlay keeps the keys.
+    if (Input::GetKeyDown(Key::P) && !Input::IsBackCaptured()) {
+        if (RunControl* run = RunControl::Current()) {
+            if (GlobalData::isInPause)
+                run->DoResume();
+            else if (GlobalData::isInGamePlay)
+                run->DoPause();
+        }
+    }
 }
 
 void Navigation::OnApplicationPause(bool isPaused) {

@@ -1,7 +1,7 @@
 #include "game/playfield/Enemy.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Application.h"
 #include "game/flow/PV.h"
 #include "game/flow/RunLog.h"
 #include "game/playfield/EnemyManager.h"
@@ -33,6 +33,7 @@ void Enemy::OnTriggerEnter2D(GameObject& other) {
         isShot = true;
         CountEvent("blocksShot");
         if (RunRecord* run = RunLog::Latest()) run->blocksShot += 1;
+        if (shot) shot(GetTransform().Position(), enemySprite ? enemySprite->color.WithAlpha(1) : Color::White());
     }
     DestroyEnemy();
 }

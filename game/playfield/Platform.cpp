@@ -1,8 +1,8 @@
 #include "game/playfield/Platform.h"
 
-#include "engine/Graphics.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tasks/Time.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Player.h"
@@ -31,6 +31,10 @@ void Platform::Update() {
             const bool isRight = touchPosition.x > 0;
             playerMoveDirection = isRight ? 1 : -1;
             targetAngle = isRight ? -TILT_ANGLE : TILT_ANGLE;
+        } else if (const int axis = Input::HorizontalAxis(); axis != 0) {
+            // Left/Right, A/D and a pad's stick or d-pad tilt like a finger on that side, in play only.
+            playerMoveDirection = axis;
+            targetAngle = axis > 0 ? -TILT_ANGLE : TILT_ANGLE;
         }
     }
 

@@ -4,12 +4,13 @@
 // the settings toggle, badges and the rewarded-video offer. It owns its slide-out and slide-in
 // sequences and is the registered Instance only while its object is active.
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
 #include "game/toolkit/Callback.h"
 
@@ -56,6 +57,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // Space or Return plays, when nothing has the keyboard's focus and the play button is in reach.
+    void Update() override;
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -1,9 +1,11 @@
 #include "game/screens/UIPurchase.h"
 
+#include "engine/ui/Button.h"
+
 #include <algorithm>
 #include <string>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"
@@ -173,6 +175,10 @@ void UIPurchase::Refresh() {
     if (Text* label = actionLabel.Get())
         label->text = selectedId == current ? "IN USE" : isOwned ? "USE" : std::to_string(PriceOf(selectedId));
     if (GameObject* coin = actionCoin.Get()) coin->SetActive(!isOwned && !selectedId.empty());
+    if (Image* face = actionImage.Get()) {
+        const int picture = selectedId == current ? inUsePicture : isOwned ? usePicture : buyPicture;
+        if (picture >= 0) face->picture = picture;
+    }
 }
 
 void UIPurchase::UpdateCurrencyInfo() {

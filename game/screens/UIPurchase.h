@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/fx/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
 #include "game/toolkit/ScrollRectSnap.h"
 
@@ -38,6 +39,9 @@ public:
     // The action button's label and its coin (shown with a price).
     Ref<Text> actionLabel;
     Ref<GameObject> actionCoin;
+    // The action button's face, and its picture for each state: a price, "USE", "IN USE".
+    Ref<Image> actionImage;
+    int buyPicture = -1, usePicture = -1, inUsePicture = -1;
     // The id of the item in the middle.
     std::string selectedId;
 
