@@ -8,8 +8,10 @@
 #include "engine/Debug.h"
 #include "engine/DrawList.h"
 #include "engine/Effects.h"
+#include "engine/GameService.h"
 #include "engine/Graphics.h"
 #include "engine/Input.h"
+#include "engine/NativeBridge.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/UISystem.h"
@@ -237,6 +239,9 @@ void Engine::Step(float realDelta) {
     // Waits begun anywhere in this frame, before the task pass too, count from the next frame.
     tasks.BeginFrame(Time::frameCount);
 
+    // What outside services sent since the last frame.
+    dispatch.Deliver(*this);
+
     // Input.
     Input::BeginFrame();
     for (std::size_t p = 0; p < pendingPause.size(); ++p) {
@@ -289,7 +294,9 @@ void Engine::Step(float realDelta) {
 
     physics.ReportContacts();
 
-    if (renderer) {
+    hasDrawn = renderer && (!drawsOnRequest || isDrawRequested);
+    isDrawRequested = false;
+    if (hasDrawn) {
         static DrawList list;
         UISystem::BuildDrawList(*this, list);
         renderer->Render(list);
@@ -315,6 +322,14 @@ GameObject* Engine::Find(std::string_view name, bool activeOnly) const {
 
 std::chrono::system_clock::time_point Engine::Now() const {
     return fixedNow == std::chrono::system_clock::time_point{} ? std::chrono::system_clock::now() : fixedNow;
+}
+
+void Engine::SetGameService(std::unique_ptr<GameService> service) {
+    gameService = std::move(service);
+}
+
+void Engine::SetNativeBridge(std::unique_ptr<NativeBridge> bridge) {
+    nativeBridge = std::move(bridge);
 }
 
 void Application::OpenURL(std::string_view url) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/MessageDispatch.h"
 #include "engine/Physics2D.h"
 #include "engine/Pictures.h"
 #include "engine/TaskRunner.h"
@@ -28,6 +29,9 @@ class Mixer;
 class Renderer;
 class ParticleSystem;
 class Rigidbody;
+class GameService;
+class NativeBridge;
+struct RgbPicture;
 
 class Engine {
 public:
@@ -74,14 +78,31 @@ public:
     Physics2D& Physics() { return physics; }
     Pictures& GetPictures() { return pictures; }
 
-    // The shell's drawing backend; none in plain headless runs.
-    void SetRenderer(Renderer* value) { renderer = value; }
+    // The shell's drawing backend; none in plain headless runs. An on-request renderer draws only the
+    // frames that someone asked for with RequestDraw (headless runs, where drawing costs).
+    void SetRenderer(Renderer* value, bool isOnRequest = false) {
+        renderer = value;
+        drawsOnRequest = isOnRequest;
+    }
     Renderer* GetRenderer() const { return renderer; }
+    // Asks that this frame be drawn (before the render pass), so its pixels can be read at its end.
+    void RequestDraw() { isDrawRequested = true; }
+    // Whether the last frame stepped was drawn.
+    bool HasDrawnLastFrame() const { return hasDrawn; }
     // True when a device mixes audio; otherwise the engine advances the sources' state itself.
     void SetAudioDeviceOpen(bool open) { audioDeviceOpen = open; }
 
     // Outside services the shell fills in.
     std::function<void(std::string_view)> openUrl;
+    // PNG bytes of a picture; empty when none is set or encoding fails.
+    std::function<std::vector<uint8_t>(const RgbPicture&)> encodePng;
+    // The platform's game service and the bridge to the phone's own classes; none until the shell sets them.
+    void SetGameService(std::unique_ptr<GameService> service);
+    GameService* GetGameService() const { return gameService.get(); }
+    void SetNativeBridge(std::unique_ptr<NativeBridge> bridge);
+    NativeBridge* GetNativeBridge() const { return nativeBridge.get(); }
+    // Messages by name and work posted by outside services, delivered between frames.
+    MessageDispatch& Dispatch() { return dispatch; }
     // Called by the shell after render with the frame's captured pixels, if requested.
     std::function<void()> onEndOfFrame;
 
@@ -112,7 +133,13 @@ private:
     Physics2D physics;
     Pictures pictures;
     Renderer* renderer = nullptr;
+    bool drawsOnRequest = false;
+    bool isDrawRequested = false;
+    bool hasDrawn = false;
     bool audioDeviceOpen = false;
+    std::unique_ptr<GameService> gameService;
+    std::unique_ptr<NativeBridge> nativeBridge;
+    MessageDispatch dispatch;
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Behaviour*> behaviours;

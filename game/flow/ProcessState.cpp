@@ -21,11 +21,14 @@
 #include "game/screens/Buttons.h"
 #include "game/screens/PopUp.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIAchievements.h"
 #include "game/screens/UIHome.h"
+#include "game/screens/UILeaderboard.h"
 #include "game/screens/UIPurchase.h"
 #include "game/services/AdService.h"
 #include "game/services/CropSharing.h"
 #include "game/services/IncentiveService.h"
+#include "game/services/NativeActivity.h"
 #include "game/services/SocialService.h"
 
 // Every class with process-wide state adds its reset here.
@@ -43,6 +46,12 @@ void ResetProcessState() {
     Navigation::Instance = nullptr;
     AdService::Instance = nullptr;
     SocialService::Instance = nullptr;
+    NativeActivity::Instance = nullptr;
+    NativeActivity::OnPermissionGranted.Clear();
+    NativeActivity::OnPermissionDeniedOnce.Clear();
+    NativeActivity::OnPermissionDeniedForever.Clear();
+    UILeaderboard::Instance = nullptr;
+    UIAchievements::Instance = nullptr;
     IncentiveService::Instance = nullptr;
     GlobalData::isInGamePlay = false;
     GlobalData::isGameOver = false;

@@ -1,0 +1,20 @@
+#include "engine/NativeBridge.h"
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+
+JavaClass::JavaClass(std::string_view className)
+    : name(className), bridge(Engine::HasCurrent() ? Engine::Current().GetNativeBridge() : nullptr) {
+}
+
+void JavaClass::CallStatic(std::string_view method, std::initializer_list<std::string_view> args) {
+    CallStaticBool(method, args);
+}
+
+bool JavaClass::CallStaticBool(std::string_view method, std::initializer_list<std::string_view> args) {
+    if (!bridge) {
+        Debug::Log("Native: no bridge for " + name + "." + std::string(method));
+        return false;
+    }
+    return bridge->CallStatic(name, method, std::span<const std::string_view>(args.begin(), args.size()));
+}

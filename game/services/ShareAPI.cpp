@@ -1,0 +1,23 @@
+#include "game/services/ShareAPI.h"
+
+#include <string>
+
+#include "engine/Base64.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/NativeBridge.h"
+#include "engine/RgbPicture.h"
+
+namespace Services::API {
+void ShareAPI::ShareImage(std::string_view title, std::string_view message, const RgbPicture& texture) {
+    Engine& engine = Engine::Current();
+    const std::vector<uint8_t> png = engine.encodePng ? engine.encodePng(texture) : std::vector<uint8_t>();
+    if (png.empty()) {
+        Debug::Log("Share: the picture could not be encoded; nothing shared");
+        return;
+    }
+    const std::string base64 = Base64::Encode(png);
+    JavaClass share(SHARE_CLASS);
+    share.CallStatic("shareImage", {title, message, base64});
+}
+} // namespace Services::API
