@@ -23,6 +23,8 @@ struct DrawItem {
     const Text* text = nullptr;
     // Pixels per canvas unit, for text sizes.
     float scale = 1;
+    // Covers what is under it instead of blending (a sprite whose material does not blend).
+    bool isOpaque = false;
 };
 
 struct DrawList {

@@ -12,6 +12,7 @@
 #include "engine/Graphics.h"
 #include "engine/Input.h"
 #include "engine/NativeBridge.h"
+#include "engine/ScrollRect.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/UISystem.h"
@@ -27,6 +28,7 @@ Engine::Engine(const std::filesystem::path& dataDir) : previous(currentEngine) {
     currentEngine = this;
     Time::Reset();
     Input::Reset();
+    ScrollRect::Reset();
     Camera::main = nullptr;
     settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
     mixer = std::make_unique<Mixer>();

@@ -4,10 +4,12 @@
 // actions read and write.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+#include "engine/Material.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Pictures.h"
@@ -20,6 +22,11 @@ public:
     Color color;
     int sortingOrder = 0;
     bool enabled = true;
+    // Shared between sprites like a scene asset; none draws blended in the transparent queue.
+    std::shared_ptr<Material> material;
+
+    int RenderQueue() const { return material ? material->renderQueue : Material::QUEUE_TRANSPARENT; }
+    bool IsBlended() const { return !material || material->IsBlended(); }
 };
 
 // The orthographic main camera, centred on its object's x and y.

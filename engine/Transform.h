@@ -42,6 +42,8 @@ public:
     // This object's x axis in world space.
     Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
     Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
+    // The object's +z axis in world space (away from the camera when unturned).
+    Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
 
     Transform* Parent() const { return parent; }
     // Re-parents; with worldPositionStays the world position, rotation and scale are kept.

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Input.h"
+#include "engine/ScrollRect.h"
 
 namespace {
 constexpr float PRESSED_SCALE = 0.94f;
@@ -174,7 +175,13 @@ void UISystem::Raycast(const Engine& engine, const Vector2& screen, std::vector<
     std::reverse(hits.begin(), hits.end());
 }
 
+void UISystem::CancelPress() {
+    if (Button* pressed = pressedButton.Get()) pressed->isPressed = false;
+    pressedButton = nullptr;
+}
+
 void UISystem::ProcessPointer(Engine& engine) {
+    ScrollRect::ProcessPointer(engine);
     static std::vector<GameObject*> hits;
     auto buttonUnder = [&](const Vector2& screen) -> Button* {
         Raycast(engine, screen, hits);
@@ -233,6 +240,7 @@ void UISystem::BuildDrawList(const Engine& engine, DrawList& list) {
 
     // World: sprites and world particle bursts by sorting order, creation order within one.
     struct Sorted {
+        int queue;
         int order;
         std::size_t sequence;
         const SpriteRenderer* sprite;
@@ -245,10 +253,12 @@ void UISystem::BuildDrawList(const Engine& engine, DrawList& list) {
         if (!object->ActiveInHierarchy()) continue;
         for (const auto& component : object->Components()) {
             if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-                if (sprite->enabled) world.push_back({sprite->sortingOrder, sequence++, sprite, nullptr});
+                if (sprite->enabled)
+                    world.push_back({sprite->RenderQueue(), sprite->sortingOrder, sequence++, sprite, nullptr});
             } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
                 if (particles->LiveCount() > 0 && !CanvasOf(*object))
-                    world.push_back({particles->sortingOrder, sequence++, nullptr, particles});
+                    world.push_back(
+                        {Material::QUEUE_TRANSPARENT, particles->sortingOrder, sequence++, nullptr, particles});
             }
         }
     }
@@ -256,6 +266,7 @@ void UISystem::BuildDrawList(const Engine& engine, DrawList& list) {
         drawCamera = camera;
         worldToScreenFn = WorldPointToScreen;
         std::sort(world.begin(), world.end(), [](const Sorted& a, const Sorted& b) {
+            if (a.queue != b.queue) return a.queue < b.queue;
             return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
         });
         float pixelsPerUnit = Screen::height / (2 * camera->orthographicSize);
@@ -276,6 +287,7 @@ void UISystem::BuildDrawList(const Engine& engine, DrawList& list) {
             }
             item.picture = sprite.picture;
             item.color = sprite.color;
+            item.isOpaque = !sprite.IsBlended();
             list.items.push_back(item);
         }
     }

@@ -40,8 +40,10 @@ public:
 
     // Every raycast target under the point, topmost first.
     static void Raycast(const Engine& engine, const Vector2& screen, std::vector<GameObject*>& hits);
-    // Presses and clicks buttons from this frame's pointer input.
+    // Drags scroll areas, then presses and clicks buttons, from this frame's pointer input.
     static void ProcessPointer(Engine& engine);
+    // Lets go of the pressed button without a click (a drag took the press over).
+    static void CancelPress();
     // Fills the draw list: world sprites and particles, then canvases.
     static void BuildDrawList(const Engine& engine, DrawList& list);
 

@@ -103,6 +103,7 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     for (const DrawItem& item : list.items) {
+        itemOpaque = item.isOpaque;
         if (item.kind == DrawItem::Kind::Text) {
             AddText(item);
         } else if (item.picture != Pictures::NONE) {
@@ -115,6 +116,7 @@ void SdlRenderer::Render(const DrawList& list) {
         }
     }
     Flush();
+    itemOpaque = false;
     // Software rendering happens here rather than at present, so the frame's cost is measured where it is spent.
     SDL_RenderFlush(renderer);
     texts.EndFrame();
@@ -169,16 +171,31 @@ const SdlRenderer::RoundedTexture& SdlRenderer::RoundedTextureFor(float radius) 
 }
 
 void SdlRenderer::Use(SDL_Texture* texture) {
-    if (texture != batchTexture) {
+    if (texture != batchTexture || itemOpaque != batchOpaque) {
         Flush();
         batchTexture = texture;
+        batchOpaque = itemOpaque;
     }
 }
 
 void SdlRenderer::Flush() {
-    if (!indices.empty())
+    if (!indices.empty()) {
+        // Textures and untextured geometry blend by default; an opaque batch switches that off for its call only.
+        if (batchOpaque) {
+            if (batchTexture)
+                SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
+            else
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
+        if (batchOpaque) {
+            if (batchTexture)
+                SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
+            else
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
+    }
     vertices.clear();
     indices.clear();
 }

@@ -68,5 +68,8 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
+    // The batch and the item being added cover what is under them instead of blending.
+    bool batchOpaque = false;
+    bool itemOpaque = false;
     double lastRenderMicros = 0;
 };

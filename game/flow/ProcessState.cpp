@@ -30,6 +30,7 @@
 #include "game/services/IncentiveService.h"
 #include "game/services/NativeActivity.h"
 #include "game/services/SocialService.h"
+#include "game/toolkit/DontDestroy.h"
 
 // Every class with process-wide state adds its reset here.
 void ResetProcessState() {
@@ -83,4 +84,5 @@ void ResetProcessState() {
     PurchaseManager::Instance = nullptr;
     PurchaseManager::ResetProcessState();
     Resources::Clear();
+    DontDestroy::Instance = nullptr;
 }

@@ -241,3 +241,18 @@ TEST_F(SdlRendererTest, ALineLongerThanItsRectangleWrapsInsideIt) {
     EXPECT_LE(wrapped.width, 90);
     EXPECT_GE(wrapped.height, 3 * line.height);
 }
+
+TEST_F(SdlRendererTest, AnOpaqueItemCoversWhatIsUnderItWhateverItsAlpha) {
+    DrawItem blended = Quad(0, 0, 45, 160, RED.WithAlpha(0.5f));
+    DrawItem opaque = Quad(45, 0, 90, 160, RED.WithAlpha(0.5f));
+    opaque.isOpaque = true;
+    list.items = {blended, opaque};
+    const RgbPicture frame = Draw();
+    const Rgb mixed = At(frame, 10, 10);
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_NEAR(mixed.b, 127, 2);
+    EXPECT_EQ(At(frame, 80, 10), (Rgb{255, 0, 0}));
+    // The next frame blends again.
+    list.items = {blended};
+    EXPECT_NEAR(At(Draw(), 10, 10).b, 127, 2);
+}

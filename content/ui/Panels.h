@@ -1,0 +1,31 @@
+#pragma once
+// The builders of the canvas's panels, one file each; BuildCanvas puts them together. A panel that is
+// swapped in and out is a template: its builder makes it afresh, as a root object, every time it opens.
+
+#include <string>
+
+class Engine;
+class GameObject;
+class Transform;
+class UIHome;
+
+namespace Panels {
+// The home screen: logo, scores, play and power-up buttons, corners, button rows, and the pages on it.
+GameObject& BuildHome(Engine& engine);
+// The sound and music page over the home screen.
+void BuildSettings(Engine& engine, UIHome& home, Transform* panel);
+// The power-up page over the home screen: the balance, what each power does, and the way back.
+void BuildPowerUpPage(Engine& engine, UIHome& home, Transform* panel);
+// The coin shop.
+GameObject& BuildPurchase(Engine& engine);
+// Panels whose screens come later: an honest card that says so and leads back.
+GameObject& BuildPlaceholder(Engine& engine, std::string name, std::string title, std::string body);
+// The run's clock, pause button and in-run NEW BEST badge; hidden until a run starts.
+GameObject& BuildGamePlay(Engine& engine, Transform* canvas);
+// The hold-left, hold-right hints at the start of a run.
+GameObject& BuildTutorial(Engine& engine, Transform* gamePlay);
+// The pause card.
+GameObject& BuildPause(Engine& engine, Transform* canvas);
+// The dialog on its own canvas above the menus.
+void BuildPopUp(Engine& engine);
+} // namespace Panels

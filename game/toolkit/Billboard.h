@@ -1,0 +1,9 @@
+#pragma once
+// Keeps its object's forward axis on the main camera, world down as the up hint.
+
+#include "engine/Behaviour.h"
+
+class Billboard : public Behaviour {
+public:
+    void Update() override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// A clickable sprite in world space. Each frame a ray from the world point under the pointer runs
+// along the object's forward axis; a release over the box clicks, wherever the press began, and a
+// press on the box that is dragged off it does not. While pressed the sprite eases toward
+// hoverColor, otherwise back toward normalColor.
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Graphics.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+#include "game/economy/Notification.h"
+
+class ButtonSprite : public Behaviour {
+public:
+    // How far the pointer's ray reaches, world units.
+    static constexpr float MAX_RAY_DISTANCE = 100;
+
+    Ref<SpriteRenderer> targetGraphic;
+    Ref<BoxCollider> boxCollider;
+    Color normalColor = Color::White();
+    Color hoverColor = Color::White();
+    // Seconds over which the colour change is spread (frame time / fadeDuration per frame).
+    float fadeDuration = 0.1f;
+    Notification<> onClick;
+    // The main camera, taken at start.
+    Ref<Camera> cam;
+    // The pointer went down on the box and has not left it.
+    bool isHovered = false;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool RayHitsBox() const;
+};

@@ -1,0 +1,7 @@
+#include "game/toolkit/FPSHandler.h"
+
+#include "engine/Engine.h"
+
+void FPSHandler::Awake() {
+    Application::SetTargetFrameRate(fps);
+}

@@ -1,0 +1,11 @@
+#include "game/toolkit/ParticleEffect.h"
+
+#include "engine/GameObject.h"
+
+void ParticleEffect::Start() {
+    ps = GetGameObject().GetComponent<ParticleSystem>();
+}
+
+void ParticleEffect::Update() {
+    if (ps && ps->IsStopped()) GetGameObject().SetActive(false);
+}
