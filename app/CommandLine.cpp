@@ -51,6 +51,15 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     app.add_flag("--demo", options.isDemo, "Show the shell's demo scene instead of the game");
     app.add_option("--font", font, "TrueType file for all text (default: DejaVu Sans through fontconfig)")
         ->type_name("PATH");
+    std::string signIn = "ok", permission = "granted";
+    app.add_option("--sign-in", signIn, "Answer of the local game service's sign-in: ok (default) or fail")
+        ->check(CLI::IsMember({"ok", "fail"}))
+        ->type_name("ok|fail");
+    app.add_option("--permission", permission,
+                   "The plug-in stand-in's answer to the storage permission: granted (default), denied-once or "
+                   "denied-forever")
+        ->check(CLI::IsMember({"granted", "denied-once", "denied-forever"}))
+        ->type_name("ANSWER");
     app.set_version_flag("--version", std::string(Version::NUMBER));
 
     try {
@@ -80,5 +89,9 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     options.script = script;
     options.screenshot = screenshot;
     options.font = font;
+    options.signInSucceeds = signIn == "ok";
+    options.permission = permission == "granted"       ? DesktopPlugin::Permission::Granted
+                         : permission == "denied-once" ? DesktopPlugin::Permission::DeniedOnce
+                                                       : DesktopPlugin::Permission::DeniedForever;
     return Outcome::Run;
 }

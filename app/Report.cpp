@@ -7,6 +7,7 @@
 #include "content/GameState.h"
 #include "engine/Engine.h"
 #include "engine/SettingsStore.h"
+#include "platform/DesktopPlugin.h"
 
 namespace {
 nlohmann::json Timing(const FrameStats::Summary& summary) {
@@ -30,6 +31,16 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
             {"bullet", game.bulletLevel}, {"shield", game.shieldLevel}, {"slowMotion", game.slowMotionLevel}};
         report["panels"] = game.panels;
     }
+    nlohmann::json services = nlohmann::json::object();
+    services["signedIn"] = game.signedIn;
+    services["leaderboard"] = game.leaderboard;
+    services["achievements"] = game.achievements;
+    nlohmann::json shares = nlohmann::json::array();
+    if (const auto* plugin = dynamic_cast<const DesktopPlugin*>(engine.GetNativeBridge()))
+        for (const auto& path : plugin->Shares())
+            shares.push_back(path.string());
+    services["shares"] = shares;
+    report["services"] = services;
     nlohmann::json prefs = nlohmann::json::object();
     for (const SettingsStore::Entry& entry : engine.Settings().Entries()) {
         switch (entry.kind) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/DesktopPlugin.h"
+
 struct ShellOptions {
     int windowWidth = 540;
     int windowHeight = 960;
@@ -22,4 +24,7 @@ struct ShellOptions {
     bool hasReport = false;
     bool isAutoplay = false;
     bool isDemo = false;
+    // The local game service's sign-in answer, and the plug-in stand-in's permission answer.
+    bool signInSucceeds = true;
+    DesktopPlugin::Permission permission = DesktopPlugin::Permission::Granted;
 };

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/GameService.h"
 #include "engine/Graphics.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/CONSTANT.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/services/SocialService.h"
 
 namespace {
 constexpr int MAX_LEVEL = 4;
@@ -32,6 +34,18 @@ void CollectPanels(const Engine& engine, std::vector<std::string>& panels) {
         }
     }
 }
+
+void CollectGameService(const Engine& engine, GameStateReport& report) {
+    constexpr int LEADERBOARD_ROWS = 10;
+    constexpr double FULL_PROGRESS = 100;
+    const GameService* service = engine.GetGameService();
+    if (!service) return;
+    report.signedIn = service->IsSignedIn();
+    for (const GameService::Score& score : service->TopScores(SocialService::LEADERBOARD_ID, LEADERBOARD_ROWS))
+        report.leaderboard.push_back(score.value);
+    for (const GameService::Achievement& achievement : service->Achievements())
+        if (achievement.progress >= FULL_PROGRESS) report.achievements.push_back(achievement.id);
+}
 } // namespace
 
 GameStateReport ReadGameState() {
@@ -50,5 +64,6 @@ GameStateReport ReadGameState() {
     report.shieldLevel = OwnedLevel("ShieldPower");
     report.slowMotionLevel = OwnedLevel("SlowMotionPower");
     CollectPanels(engine, report.panels);
+    CollectGameService(engine, report);
     return report;
 }

@@ -12,6 +12,11 @@ struct GameStateReport {
     int bulletLevel = 0, shieldLevel = 0, slowMotionLevel = 0;
     // Names of the interface panels active now.
     std::vector<std::string> panels;
+    // The game service: signed in now, the leaderboard's best scores (whole seconds, best first), and the
+    // ids of the unlocked achievements.
+    bool signedIn = false;
+    std::vector<long long> leaderboard;
+    std::vector<std::string> achievements;
 };
 
 GameStateReport ReadGameState();

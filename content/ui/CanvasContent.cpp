@@ -8,6 +8,7 @@
 #include "game/screens/UI.h"
 #include "game/services/AdService.h"
 #include "game/services/IncentiveService.h"
+#include "game/services/NativeActivity.h"
 #include "game/services/SocialService.h"
 
 namespace {
@@ -35,6 +36,8 @@ Navigation& NavigatorFor(Engine& engine) {
 
 void BuildServices(Engine& engine) {
     engine.CreateObject("AdService").AddComponent<AdService>();
+    // Every scene makes one; the bridge of the first scene survives and later ones remove themselves.
+    engine.CreateObject(NativeActivity::OBJECT_NAME).AddComponent<NativeActivity>();
     engine.CreateObject("SocialService").AddComponent<SocialService>();
     engine.CreateObject("IncentiveService").AddComponent<IncentiveService>();
 }
@@ -51,6 +54,8 @@ void BuildCanvas(Engine& engine) {
     ui.canvas = root;
     ui.homeMenuTemplate = {"UIHome", BuildHome};
     ui.purchasePageTemplate = {"UIPurchase", BuildPurchase};
+    ui.leaderboardTemplate = {"UILeaderboard", BuildLeaderboard};
+    ui.achievementsTemplate = {"UIAchievements", BuildAchievements};
     ui.gameOverTemplate = {"UIGameOver", [](Engine& e) -> GameObject& {
                                return BuildPlaceholder(e, "UIGameOver", "GAME OVER", "PLAY AGAIN OR GO HOME");
                            }};

@@ -4,7 +4,6 @@
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
 #include "game/screens/UIHome.h"
-#include "game/services/CropSharing.h"
 
 namespace Panels {
 namespace {
@@ -46,15 +45,6 @@ void BuildScores(Engine& engine, UIHome& home, Transform* panel) {
     GameObject& record = RecordBadge(engine, panel, RECORD_BADGE_POSITION);
     record.transform.SetLocalEulerAngles({0, 0, -RECORD_BADGE_TILT});
     home.newRecord = record;
-
-    GameObject& share = Element(engine, "cropSharing", panel, SHARE_POSITION, Padded(SHARE_PILL_SIZE));
-    share.AddComponent<CropSharing>();
-    AddPicture(engine, share, UiArt::BLUE_PILL);
-    share.AddComponent<Button>().onClick = Shared(&Buttons::Share);
-    AddPicture(engine, Element(engine, "icon", &share.transform, {-72, 2}, {44, 44}), UiArt::SHARE_ICON, false);
-    Label(engine, "text", &share.transform, {22, 3}, {160, 60}, "SHARE", BUTTON_FONT, WHITE);
-    share.SetActive(false);
-    home.cropSharing = share;
 }
 
 // A round button on a holder: the glow behind, the face, and the holder carries the click.
@@ -156,6 +146,8 @@ GameObject& BuildHome(Engine& engine) {
     BuildScores(engine, home, &panel.transform);
     BuildPlayRow(engine, home, &panel.transform);
     BuildButtonRows(engine, home, &panel.transform);
+    // Over the rows, so its open share button lies above whatever shares its place.
+    BuildShareCard(engine, home, &panel.transform);
     // Last, so they lie over everything else of the panel.
     BuildPowerUpPage(engine, home, &panel.transform);
     BuildSettings(engine, home, &panel.transform);

@@ -16,6 +16,11 @@ GameObject& BuildHome(Engine& engine);
 void BuildSettings(Engine& engine, UIHome& home, Transform* panel);
 // The power-up page over the home screen: the balance, what each power does, and the way back.
 void BuildPowerUpPage(Engine& engine, UIHome& home, Transform* panel);
+// The share card after a run: the framed best score and, once opened, its share button.
+void BuildShareCard(Engine& engine, UIHome& home, Transform* panel);
+// The game service's views: the ten best scores, and the seven achievements.
+GameObject& BuildLeaderboard(Engine& engine);
+GameObject& BuildAchievements(Engine& engine);
 // The coin shop.
 GameObject& BuildPurchase(Engine& engine);
 // Panels whose screens come later: an honest card that says so and leads back.
