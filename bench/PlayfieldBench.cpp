@@ -14,11 +14,11 @@
 
 #include "content/Game.h"
 #include "engine/Engine.h"
+#include "engine/ProcessWide.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
-#include "game/flow/ProcessState.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Coin.h"
 #include "game/playfield/Enemy.h"
@@ -79,7 +79,7 @@ void TopUpPickups(const Engine& engine) {
 
 // The game in play with a shield that never breaks, endless slow motion and an endless bullet stream.
 struct BusyGame {
-    BusyGame() : engine((ResetProcessState(), BenchDir())) {
+    BusyGame() : engine((ResetProcessWide(), BenchDir())) {
         Random::InitState(1);
         Game::Start(engine);
         engine.Step(FRAME);

@@ -3,6 +3,7 @@
 // mixer: a glide to half pitch (slow motion), back, and a wind-down to pitch 0 (game over).
 
 #include "content/audio/GameSounds.h"
+#include "content/audio/Loudness.h"
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
@@ -102,7 +103,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "render_sounds: cannot write %s\n", path.c_str());
             return 1;
         }
-        std::printf("%s  %.3f s\n", path.c_str(), clip->Seconds());
+        float peak = 0;
+        for (float sample : clip->samples)
+            peak = std::max(peak, std::fabs(sample));
+        std::printf("%s  %.3f s  %6.1f LUFS  peak %5.1f dBFS\n", path.c_str(), clip->Seconds(),
+                    Loudness::Integrated(clip->samples), 20 * std::log10(std::max(peak, 1e-6f)));
     }
     const AudioClip demo = PitchDemo(GameSounds::Find(clips, GameSounds::MUSIC));
     const auto demoPath = outDir / (demo.name + ".wav");

@@ -12,9 +12,12 @@
 
 class GameSounds {
 public:
-    // Peak level of the effects and of the music, leaving the mixer room to sum several of them.
-    static constexpr float EFFECT_PEAK = 0.5f;
-    static constexpr float MUSIC_PEAK = 0.4f;
+    // Every effect is made this loud (LUFS), so none drowns another; the music sits 6 dB under them. At these levels
+    // the loudest peak stays well under the mixer's limiter, which leaves room to sum several clips.
+    static constexpr double EFFECT_LOUDNESS = -16.0;
+    static constexpr double MUSIC_LOUDNESS = EFFECT_LOUDNESS - 6.0;
+    // No clip's peak is scaled past this, whatever its loudness asks.
+    static constexpr float PEAK_CEILING = 0.7f;
     static constexpr std::string_view MUSIC = "bgSound";
 
     // Names of every clip, in the order SynthesizeAll returns them.

@@ -1,5 +1,6 @@
 #include "content/audio/Clips.h"
 
+#include "content/audio/GameSounds.h"
 #include "content/audio/Synth.h"
 
 namespace Clips {
@@ -7,7 +8,6 @@ using namespace Synth;
 
 // A short, high sine blip that drops in pitch over a soft body and a breath of noise.
 std::vector<float> Button() {
-    constexpr float PEAK = 0.3f;
     Track track(0.06, false);
     Noise noise(0xB0770Au);
     Render(track, Note{.wave = &Waves().sine,
@@ -28,12 +28,11 @@ std::vector<float> Button() {
                        .sustain = 0,
                        .release = 0.04f});
     Render(track, Burst{.length = 0.012, .gain = 0.25f, .decay = 0.002f, .highpass = 800, .lowpass = 6000}, noise);
-    return Finish(track, PEAK, true);
+    return Finish(track, GameSounds::EFFECT_LOUDNESS, true);
 }
 
 // Two short low buzzes of slightly mistuned square waves: "no".
 std::vector<float> NotEnoughVC() {
-    constexpr float PEAK = 0.4f;
     constexpr double GAP = 0.18;
     Track track(0.37, false);
     for (int buzz = 0; buzz < 2; ++buzz) {
@@ -48,12 +47,11 @@ std::vector<float> NotEnoughVC() {
                                .cutoff = 2500});
         }
     }
-    return Finish(track, PEAK, true);
+    return Finish(track, GameSounds::EFFECT_LOUDNESS, true);
 }
 
 // A soft sine that rises quickly and dies away: a bubble popping.
 std::vector<float> PopUp() {
-    constexpr float PEAK = 0.4f;
     Track track(0.14, false);
     Render(track, Note{.wave = &Waves().sine,
                        .hold = 0.01,
@@ -64,7 +62,7 @@ std::vector<float> PopUp() {
                        .release = 0.11f,
                        .glideFrom = 0.45f,
                        .glideTime = 0.025f});
-    return Finish(track, PEAK, true);
+    return Finish(track, GameSounds::EFFECT_LOUDNESS, true);
 }
 
 } // namespace Clips

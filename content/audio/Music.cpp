@@ -225,6 +225,6 @@ std::vector<float> Music() {
     Arpeggio(track, cache);
     Lead(track, cache);
     Echo(track, ECHO_SECONDS, ECHO_FEEDBACK, ECHO_WET);
-    return Finish(track, GameSounds::MUSIC_PEAK, false);
+    return Finish(track, GameSounds::MUSIC_LOUDNESS, false);
 }
 } // namespace Clips

@@ -1,5 +1,6 @@
 #include "content/audio/Clips.h"
 
+#include "content/audio/GameSounds.h"
 #include "content/audio/Synth.h"
 
 namespace Clips {
@@ -7,7 +8,6 @@ using namespace Synth;
 
 // The classic two-note ding: a held B5, then an E6 that rings out, both square waves with an octave sparkle.
 std::vector<float> Coin() {
-    constexpr float PEAK = 0.45f;
     constexpr double SECOND_NOTE = 0.075;
     Track track(0.5, false);
     Render(track, Note{.wave = &Waves().square,
@@ -34,14 +34,14 @@ std::vector<float> Coin() {
                        .decay = 0.07f,
                        .sustain = 0,
                        .release = 0.2f});
-    return Finish(track, PEAK, true);
+    return Finish(track, GameSounds::EFFECT_LOUDNESS, true);
 }
 
 // A muted "wah-wah-wah-waaah": three falling semitones, then a long note that wobbles and sags.
 std::vector<float> GameOver() {
-    constexpr float PEAK = 0.45f;
     constexpr double STEP = 0.26;
-    Track track(1.45, false);
+    // Long enough for the last note's release to ring out instead of being cut.
+    Track track(1.75, false);
     for (int i = 0; i < 3; ++i) {
         Render(track, Note{.wave = &Waves().mellow,
                            .start = i * STEP,
@@ -66,12 +66,11 @@ std::vector<float> GameOver() {
                        .vibratoDepth = 0.014f,
                        .vibratoRate = 6,
                        .vibratoDelay = 0.1f});
-    return Finish(track, PEAK, true);
+    return Finish(track, GameSounds::EFFECT_LOUDNESS, true);
 }
 
 // A swell of noise through a band-pass sweeping upwards, with detuned rising partials that beat into a shimmer.
 std::vector<float> ShieldOpen() {
-    constexpr float PEAK = 0.45f;
     constexpr double LENGTH = 0.7;
     constexpr float SWEEP_FROM_HZ = 300;
     constexpr float SWEEP_TO_HZ = 5000;
@@ -83,8 +82,9 @@ std::vector<float> ShieldOpen() {
         const float t = static_cast<float>(i) / track.frames;
         const float cutoff = SWEEP_FROM_HZ * std::pow(SWEEP_TO_HZ / SWEEP_FROM_HZ, t);
         const float f = 2.0f * std::sin(static_cast<float>(TWO_PI) * 0.5f * cutoff / RATE);
-        // Swells up over the first 60% and dies away over the rest.
-        const float level = t < 0.6f ? std::sin(t / 0.6f * 1.5707963f) : 1.0f - (t - 0.6f) / 0.4f;
+        // Swells up over the first 60% and dies away over the rest, quadratically so that it rings out softly.
+        const float fall = 1.0f - (t - 0.6f) / 0.4f;
+        const float level = t < 0.6f ? std::sin(t / 0.6f * 1.5707963f) : fall * fall;
         const float xLeft = noise.Next();
         const float xRight = noise.Next();
         lowLeft += f * bandLeft;
@@ -107,12 +107,11 @@ std::vector<float> ShieldOpen() {
                            .release = 0.22f,
                            .bend = 12});
     }
-    return Finish(track, PEAK, true);
+    return Finish(track, GameSounds::EFFECT_LOUDNESS, true);
 }
 
 // A low thud whose pitch drops at once, a few inharmonic partials for the metal, and a muffled burst of noise.
 std::vector<float> ShieldHit() {
-    constexpr float PEAK = 0.45f;
     Track track(0.4, false);
     Noise noise(0x5417u);
     Thump(track, 0, 0.8f, 220, 70, 0.03f, 0.09f, 0.38);
@@ -128,12 +127,11 @@ std::vector<float> ShieldHit() {
                            .release = 0.25f});
     }
     Render(track, Burst{.length = 0.08, .gain = 0.5f, .decay = 0.015f, .lowpass = 1500}, noise);
-    return Finish(track, PEAK, true);
+    return Finish(track, GameSounds::EFFECT_LOUDNESS, true);
 }
 
-// A tiny square "pew" falling from 1.5 kHz: 60 ms and quiet, since it repeats several times a second.
+// A tiny square "pew" falling from 1.5 kHz: 60 ms, since it repeats several times a second.
 std::vector<float> Shoot() {
-    constexpr float PEAK = 0.2f;
     Track track(0.065, false);
     Render(track, Note{.wave = &Waves().square,
                        .hold = 0.01,
@@ -145,12 +143,13 @@ std::vector<float> Shoot() {
                        .cutoff = 5000,
                        .glideFrom = 2.2f,
                        .glideTime = 0.02f});
-    return Finish(track, PEAK, true);
+    // A touch under the others: it repeats several times a second.
+    constexpr double REPEAT_TRIM = -1.5;
+    return Finish(track, GameSounds::EFFECT_LOUDNESS + REPEAT_TRIM, true);
 }
 
 // A brass pickup G4-C5-E5 into a held C major chord with vibrato, and bell sparkles over it.
 std::vector<float> Celebrate() {
-    constexpr float PEAK = 0.5f;
     constexpr double STEP = 0.1;
     constexpr double CHORD_AT = 3 * STEP;
     Track track(1.15, false);
@@ -194,7 +193,7 @@ std::vector<float> Celebrate() {
                            .sustain = 0,
                            .release = 0.2f});
     }
-    return Finish(track, PEAK, true);
+    return Finish(track, GameSounds::EFFECT_LOUDNESS, true);
 }
 
 } // namespace Clips

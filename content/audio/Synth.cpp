@@ -1,5 +1,8 @@
 #include "content/audio/Synth.h"
 
+#include "content/audio/GameSounds.h"
+#include "content/audio/Loudness.h"
+
 namespace Synth {
 
 const Wavetables& Waves() {
@@ -152,17 +155,23 @@ void Echo(Track& track, double delaySeconds, float feedback, float wet) {
     }
 }
 
-std::vector<float> Finish(Track& track, float peak, bool fadeOut) {
+std::vector<float> Finish(Track& track, double loudness, bool fadeOut) {
     float loudest = 0;
     for (float s : track.samples)
         loudest = std::max(loudest, std::fabs(s));
-    const float scale = loudest > 0 ? peak / loudest : 0.0f;
+    const double measured = Loudness::Integrated(track.samples);
+    float scale = 0;
+    if (loudest > 0 && measured > Loudness::SILENT) {
+        scale = static_cast<float>(std::pow(10.0, (loudness - measured) / 20.0));
+        scale = std::min(scale, GameSounds::PEAK_CEILING / loudest);
+    }
     for (float& s : track.samples)
         s *= scale;
     if (fadeOut) {
+        // A raised-cosine fade: a linear one is heard as a click on a low note.
         const int fade = std::min(track.frames, Frames(EDGE_FADE_SECONDS));
         for (int i = 0; i < fade; ++i) {
-            const float level = static_cast<float>(i) / fade;
+            const auto level = static_cast<float>(0.5 - 0.5 * std::cos(TWO_PI * 0.5 * i / fade));
             const int frame = track.frames - 1 - i;
             track.samples[2 * frame] *= level;
             track.samples[2 * frame + 1] *= level;

@@ -16,8 +16,8 @@
 namespace Synth {
 inline constexpr int RATE = AudioClip::SAMPLE_RATE;
 inline constexpr double TWO_PI = 6.283185307179586;
-// Every effect ends with a short linear fade so that none stops on a non-zero sample.
-inline constexpr double EDGE_FADE_SECONDS = 0.002;
+// Every effect ends with a short fade so that none stops on a non-zero sample.
+inline constexpr double EDGE_FADE_SECONDS = 0.02;
 
 inline int Frames(double seconds) {
     return static_cast<int>(std::lround(seconds * RATE));
@@ -230,6 +230,7 @@ void Thump(Track& track, double time, float gain, float fromHz, float toHz, floa
 // in the delay lines when the start is processed: the second pass is the loop as heard in steady state.
 void Echo(Track& track, double delaySeconds, float feedback, float wet);
 
-std::vector<float> Finish(Track& track, float peak, bool fadeOut);
+// Scales the track to this loudness (LUFS, under the peak ceiling) and, for an effect, fades its last moment out.
+std::vector<float> Finish(Track& track, double loudness, bool fadeOut);
 
 } // namespace Synth

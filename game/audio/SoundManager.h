@@ -12,14 +12,15 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Pictures.h"
+#include "engine/ProcessWide.h"
 #include "game/toolkit/Callback.h"
 
 class SoundManager : public Behaviour {
 public:
-    static inline Ref<SoundManager> Instance;
+    static inline ProcessWide<Ref<SoundManager>> Instance;
     // Process-wide, survive scene reloads; false until loaded by CheckSound/CheckMusic.
-    static inline bool isSound = false;
-    static inline bool isMusic = false;
+    static inline ProcessWide<bool> isSound = false;
+    static inline ProcessWide<bool> isMusic = false;
     // Settings keys; each stores the mute flag (1 = off), the inverse of isSound/isMusic.
     static constexpr std::string_view IS_SOUND = "isSound";
     static constexpr std::string_view IS_MUSIC = "isMusic";

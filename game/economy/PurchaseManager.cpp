@@ -17,11 +17,6 @@ void LogItemId(std::string_view id) {
 }
 } // namespace
 
-void PurchaseManager::ResetProcessState() {
-    OnCurrencyBalanceChanged.Clear();
-    OnCurrencyBalanceChanged.Subscribe([] {});
-}
-
 void PurchaseManager::Awake() {
     if (!Instance) Instance = this;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Template.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/Notification.h"
@@ -20,9 +21,9 @@ public:
     static constexpr std::string_view DEFAULT_ITEM = "Weapon1";
 
     // The first created catalogue manager; a later one does not replace it.
-    static inline Ref<PurchaseManager> Instance;
+    static inline ProcessWide<Ref<PurchaseManager>> Instance;
     // Raised once for every wallet notification; holds a no-op handler so raising never lacks one.
-    static inline Notification<> OnCurrencyBalanceChanged{[] {}};
+    static inline ProcessWide<Notification<>> OnCurrencyBalanceChanged{[] {}};
 
     // Ids the last random unlock could choose from.
     std::vector<std::string> notPurchasedItemList;
@@ -53,9 +54,6 @@ public:
     void Select(ItemInfo* itemInfo, bool ignoreBuying);
     void SetLastSelectedItem(ItemInfo* info);
     void CheckLockUnlock(const std::vector<ItemInfo*>& infos);
-
-    // Puts the notification back to its start-of-process state.
-    static void ResetProcessState();
 
 private:
     void OnPurchaseComplete(std::string_view id, bool success);

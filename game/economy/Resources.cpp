@@ -42,9 +42,3 @@ GameObject* Resources::LoadPrototype(std::string_view path) {
     prototypes.insert_or_assign(std::string(path), Ref<GameObject>(prototype));
     return &prototype;
 }
-
-void Resources::Clear() {
-    templates.clear();
-    textures.clear();
-    prototypes.clear();
-}

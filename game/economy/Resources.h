@@ -10,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Template.h"
 
 class Resources {
@@ -35,11 +36,8 @@ public:
     // The prototype of the template at the path (built on first use), or nullptr.
     static GameObject* LoadPrototype(std::string_view path);
 
-    // Forgets every registration and prototype (a fresh process).
-    static void Clear();
-
 private:
-    static inline std::map<std::string, Template, std::less<>> templates;
-    static inline std::map<std::string, std::string, std::less<>> textures;
-    static inline std::map<std::string, Ref<GameObject>, std::less<>> prototypes;
+    static inline ProcessWide<std::map<std::string, Template, std::less<>>> templates;
+    static inline ProcessWide<std::map<std::string, std::string, std::less<>>> textures;
+    static inline ProcessWide<std::map<std::string, Ref<GameObject>, std::less<>>> prototypes;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/economy/NonConsumableProduct.h"
 #include "game/economy/Notification.h"
 
@@ -21,9 +22,9 @@ public:
     static constexpr std::string_view DEFAULT_VIRTUAL_CURENCY = "VIRTUAL_CURRENCY";
 
     // The most recently created wallet; its catalogue is the one every sale walks.
-    static inline Ref<StoreManager> instance;
+    static inline ProcessWide<Ref<StoreManager>> instance;
     // Raised after each wallet change and each refused sale (only when someone listens).
-    static inline PurchaseComplete OnPurchaseComplete;
+    static inline ProcessWide<PurchaseComplete> OnPurchaseComplete;
 
     std::vector<NonConsumableProduct> nonConsumableProducts;
 

@@ -5,12 +5,13 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class GameManager : public Behaviour {
 public:
-    static inline Ref<GameManager> Instance;
+    static inline ProcessWide<Ref<GameManager>> Instance;
     // Set by DoReplay before the reload; the next scene's reset consumes it and starts a run.
-    static inline bool isToStartGame = false;
+    static inline ProcessWide<bool> isToStartGame = false;
 
     void Awake() override;
     void Start() override;

@@ -9,10 +9,11 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class Navigation : public Behaviour {
 public:
-    static inline Ref<Navigation> Instance;
+    static inline ProcessWide<Ref<Navigation>> Instance;
 
     // The panel on screen; the panel controller stores every panel it opens here.
     Ref<GameObject> currentActivePanel;

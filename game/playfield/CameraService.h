@@ -5,16 +5,17 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
+#include "engine/ProcessWide.h"
 
 class CameraService : public Behaviour {
 public:
-    static inline Ref<CameraService> Instance;
+    static inline ProcessWide<Ref<CameraService>> Instance;
     // The scene's main camera, taken when the service registers.
-    static inline Ref<Camera> mainCamera;
+    static inline ProcessWide<Ref<Camera>> mainCamera;
     // World x of the screen's right edge.
-    static inline float screenWidth = 0;
+    static inline ProcessWide<float> screenWidth = 0;
     // World y of the screen's top edge.
-    static inline float screenHeight = 0;
+    static inline ProcessWide<float> screenHeight = 0;
 
     void Awake() override;
     void Start() override;

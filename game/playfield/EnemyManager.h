@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Template.h"
 #include "game/playfield/ObjectPool.h"
 
@@ -24,9 +25,9 @@ public:
     static constexpr int POWER_SCORE_MIN = 5;
     static constexpr int POWER_SCORE_MAX = 24;
 
-    static inline Ref<EnemyManager> Instance;
+    static inline ProcessWide<Ref<EnemyManager>> Instance;
     // The score at which the last pickup was released or the last power ended; lives for the process.
-    static inline float lastPowerGot = 0;
+    static inline ProcessWide<float> lastPowerGot = 0;
 
     // 0, 1: blocks; 2: pooled, never chosen; 3: the coin; 4 and above: the pickups.
     std::vector<Template> templates;

@@ -9,13 +9,14 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Template.h"
 
 class ObjectPool : public Behaviour {
 public:
     using List = std::vector<Ref<GameObject>>;
 
-    static inline Ref<ObjectPool> Get;
+    static inline ProcessWide<Ref<ObjectPool>> Get;
 
     void Awake() override;
 

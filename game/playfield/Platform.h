@@ -7,13 +7,14 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Transform.h"
 
 class Platform : public Behaviour {
 public:
     static constexpr float TILT_ANGLE = 10;
 
-    static inline Ref<Platform> Instance;
+    static inline ProcessWide<Ref<Platform>> Instance;
 
     // The transform of the object carrying Player.
     Ref<Transform> player;

@@ -11,10 +11,11 @@
 #include "engine/Graphics.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class Player : public Behaviour {
 public:
-    static inline Ref<Player> Instance;
+    static inline ProcessWide<Ref<Player>> Instance;
 
     // The box's picture, on a child object; that object is hidden while the box is dead.
     Ref<SpriteRenderer> sprite;

@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Template.h"
 #include "game/playfield/ObjectPool.h"
 
@@ -14,7 +15,7 @@ public:
     static constexpr int PRELOADED_BULLETS = 5;
 
     // The first live emitter.
-    static inline Ref<BulletManager> Instance;
+    static inline ProcessWide<Ref<BulletManager>> Instance;
 
     Template bulletTemplate;
     ObjectPool::List bulletList;

@@ -10,6 +10,7 @@
 #include "engine/Color.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Template.h"
 
 class PowerUpManager : public Behaviour {
@@ -24,9 +25,9 @@ public:
     static constexpr float NORMAL_MUSIC_PITCH = 1.0f;
     static constexpr float MUSIC_GLIDE_TIME = 0.4f;
 
-    static inline Ref<PowerUpManager> Instance;
+    static inline ProcessWide<Ref<PowerUpManager>> Instance;
     // A power has been collected and has not ended; lives for the process.
-    static inline bool isInPower = false;
+    static inline ProcessWide<bool> isInPower = false;
 
     // The tint shown during slow motion; the manager drives its colour.
     Ref<Image> slowMotionPanel;

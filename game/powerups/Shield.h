@@ -7,6 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Transform.h"
 
 class Shield : public Behaviour {
@@ -14,9 +15,9 @@ public:
     static constexpr float POP_IN_TIME = 0.2f;
 
     // Block hits are absorbed; lives for the process.
-    static inline bool isInShieldMode = false;
+    static inline ProcessWide<bool> isInShieldMode = false;
     // 1 plus the hits absorbed since the shield went up; lives for the process.
-    static inline int currentHit = 0;
+    static inline ProcessWide<int> currentHit = 0;
 
     // The parts of the shield's picture, popped in when the shield goes up.
     std::vector<Ref<Transform>> shields;

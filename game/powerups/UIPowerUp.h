@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class UIPowerUp : public Behaviour {
 public:
@@ -18,9 +19,9 @@ public:
     static constexpr std::string_view SHIELD_POWER = "ShieldPower";
     static constexpr std::string_view SLOW_MOTION_POWER = "SlowMotionPower";
 
-    static inline Ref<UIPowerUp> Instance;
+    static inline ProcessWide<Ref<UIPowerUp>> Instance;
     // The page is open; the back key closes it first. Lives for the process.
-    static inline bool isPageOpen = false;
+    static inline ProcessWide<bool> isPageOpen = false;
 
     // Coin price of level i (level 0 is never bought).
     std::array<int, LEVEL_COUNT> powerUpValues{100, 100, 150, 300, 500};

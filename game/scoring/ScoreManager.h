@@ -9,15 +9,16 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/toolkit/Callback.h"
 
 class ScoreManager : public Behaviour {
 public:
-    static inline Ref<ScoreManager> Instance;
+    static inline ProcessWide<Ref<ScoreManager>> Instance;
     // Seconds survived in the current run; keeps its final value after a game over until the reset.
-    static inline float score = 0;
+    static inline ProcessWide<float> score = 0;
     // The in-run celebration already played in this run.
-    static inline bool isCelebrationShown = false;
+    static inline ProcessWide<bool> isCelebrationShown = false;
 
     // The clock on the gameplay panel.
     Ref<Text> UIGamePlayScore;

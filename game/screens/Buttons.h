@@ -4,10 +4,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class Buttons : public Behaviour {
 public:
-    static inline Ref<Buttons> Instance;
+    static inline ProcessWide<Ref<Buttons>> Instance;
 
     void Awake() override;
     void OnDestroy() override;

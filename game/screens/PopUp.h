@@ -10,11 +10,12 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/toolkit/Callback.h"
 
 class PopUp : public Behaviour {
 public:
-    static inline Ref<PopUp> Instance;
+    static inline ProcessWide<Ref<PopUp>> Instance;
 
     Ref<GameObject> canvas;
     // The full-screen backdrop; alpha 0.7 while open.

@@ -9,12 +9,13 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "engine/Template.h"
 #include "game/toolkit/Callback.h"
 
 class UI : public Behaviour {
 public:
-    static inline Ref<UI> Instance;
+    static inline ProcessWide<Ref<UI>> Instance;
 
     // Parent of every panel that ActivePanel makes.
     Ref<GameObject> canvas;

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/flow/BackHandler.h"
 
 class UIAchievements : public Behaviour, public BackHandler {
@@ -19,7 +20,7 @@ public:
         Ref<Image> badge;
     };
 
-    static inline Ref<UIAchievements> Instance;
+    static inline ProcessWide<Ref<UIAchievements>> Instance;
 
     // One per achievement, in the game service's key order; made by the panel's content.
     std::vector<Row> rows;

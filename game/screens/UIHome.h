@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/flow/BackHandler.h"
 #include "game/toolkit/Callback.h"
 
@@ -17,7 +18,7 @@ class UISettings;
 
 class UIHome : public Behaviour, public BackHandler {
 public:
-    static inline Ref<UIHome> Instance;
+    static inline ProcessWide<Ref<UIHome>> Instance;
 
     Ref<GameObject> logoParent;
     Ref<GameObject> newRecord;

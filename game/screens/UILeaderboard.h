@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/flow/BackHandler.h"
 
 class UILeaderboard : public Behaviour, public BackHandler {
@@ -22,7 +23,7 @@ public:
         Ref<Image> highlight;
     };
 
-    static inline Ref<UILeaderboard> Instance;
+    static inline ProcessWide<Ref<UILeaderboard>> Instance;
 
     // Made by the panel's content, best first.
     std::vector<Row> rows;

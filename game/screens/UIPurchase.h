@@ -6,11 +6,12 @@
 #include "engine/Effects.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/flow/BackHandler.h"
 
 class UIPurchase : public Behaviour, public BackHandler {
 public:
-    static inline Ref<UIPurchase> Instance;
+    static inline ProcessWide<Ref<UIPurchase>> Instance;
 
     Ref<Animator> notEnoughVCAnim;
     Ref<Text> currency;

@@ -4,12 +4,13 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/toolkit/Callback.h"
 
 class AdService : public Behaviour {
 public:
     // The last created service wins.
-    static inline Ref<AdService> Instance;
+    static inline ProcessWide<Ref<AdService>> Instance;
 
     void Awake() override;
     void OnDestroy() override;

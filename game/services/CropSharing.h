@@ -9,12 +9,13 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class CropSharing : public Behaviour {
 public:
     // The first created card.
-    static inline Ref<CropSharing> Instance;
-    static inline bool isShareOpened = false;
+    static inline ProcessWide<Ref<CropSharing>> Instance;
+    static inline ProcessWide<bool> isShareOpened = false;
 
     // The framed area whose part of the screen is captured.
     Ref<GameObject> bounds;

@@ -4,10 +4,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class IncentiveService : public Behaviour {
 public:
-    static inline Ref<IncentiveService> Instance;
+    static inline ProcessWide<Ref<IncentiveService>> Instance;
 
     void Awake() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/MessageDispatch.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 #include "game/economy/Notification.h"
 #include "game/services/AndroidPermission.h"
 
@@ -17,11 +18,11 @@ public:
     static constexpr const char* OBJECT_NAME = "NativeActivity";
     static constexpr const char* PERMISSION_CLASS = "tavirune.nativeactivity.Permission";
 
-    static inline Ref<NativeActivity> Instance;
+    static inline ProcessWide<Ref<NativeActivity>> Instance;
     using Permission = Notification<const std::string&>;
-    static inline Permission OnPermissionGranted;
-    static inline Permission OnPermissionDeniedOnce;
-    static inline Permission OnPermissionDeniedForever;
+    static inline ProcessWide<Permission> OnPermissionGranted;
+    static inline ProcessWide<Permission> OnPermissionDeniedOnce;
+    static inline ProcessWide<Permission> OnPermissionDeniedForever;
 
     // A second bridge destroys itself; the first takes the plug-in's name and survives scene loads.
     void Awake() override;

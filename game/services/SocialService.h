@@ -14,11 +14,12 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class SocialService : public Behaviour {
 public:
     // The first created service; a later one does not replace it.
-    static inline Ref<SocialService> Instance;
+    static inline ProcessWide<Ref<SocialService>> Instance;
     // 1 when the last sign-in failed or the player logged out; 0 (or absent) otherwise.
     static constexpr const char* IS_LOGGED_IN = "CS_IS_LOGGED_IN";
     static constexpr const char* LEADERBOARD_ID = "skelmo.leaderboard.survival";

@@ -4,9 +4,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 class DontDestroy : public Behaviour {
 public:
-    static inline Ref<DontDestroy> Instance;
+    static inline ProcessWide<Ref<DontDestroy>> Instance;
     void Awake() override;
 };

@@ -12,6 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/ProcessWide.h"
 
 template <typename T> class Singleton {
 public:
@@ -38,5 +39,5 @@ private:
                                                     std::free);
         return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
     }
-    static inline Ref<T> instance;
+    static inline ProcessWide<Ref<T>> instance;
 };

@@ -11,16 +11,16 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ProcessWide.h"
 #include "engine/UISystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
-#include "game/flow/ProcessState.h"
 #include "game/playfield/EnemyManager.h"
 #include "tests/support/EngineHarness.h"
 
 // Runs before the engine is built, so the first scene starts from a fresh process's values.
 struct FreshProcessState {
-    FreshProcessState() { ResetProcessState(); }
+    FreshProcessState() { ResetProcessWide(); }
 };
 
 class GameHarness : private FreshProcessState, public EngineHarness {
@@ -30,7 +30,7 @@ public:
     // A new process on the same data folder: process-wide state reset, engine rebuilt, game loaded.
     void NewProcess() {
         engine.reset();
-        ResetProcessState();
+        ResetProcessWide();
         engine = std::make_unique<Engine>(dir.Path());
         Game::Start(*engine);
     }
@@ -73,7 +73,7 @@ public:
             return false;
         }
         GameManager::Instance->DoPlay();
-        return StepUntil([] { return GlobalData::isInGamePlay; }, 120);
+        return StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 120);
     }
 
     // Stops the spawner and takes every falling object out of play, for tests of the box alone.

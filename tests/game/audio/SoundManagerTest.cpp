@@ -102,9 +102,9 @@ struct ToggleCase {
 
 TEST_F(SoundManagerTest, ToggleOffIsStoredAndSurvivesReloadAndRestartThenToggleOnRestoresIt) {
     const ToggleCase cases[] = {
-        {SoundManager::IS_SOUND, &SoundManager::isSound, &SoundManager::ToggleSound, &UIHome::UISound,
+        {SoundManager::IS_SOUND, &SoundManager::isSound.Get(), &SoundManager::ToggleSound, &UIHome::UISound,
          &SoundManager::soundOffSprite},
-        {SoundManager::IS_MUSIC, &SoundManager::isMusic, &SoundManager::ToggleMusic, &UIHome::UIMusic,
+        {SoundManager::IS_MUSIC, &SoundManager::isMusic.Get(), &SoundManager::ToggleMusic, &UIHome::UIMusic,
          &SoundManager::musicOffSprite},
     };
     for (const ToggleCase& c : cases) {

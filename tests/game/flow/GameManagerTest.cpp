@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, PlayWaitsForTheHomeMenuToHideAndPausingMeanwhileDoesNoth
     manager->DoPause();
     EXPECT_EQ(Now(), HOME);
     EXPECT_EQ(Time::timeScale, 1);
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     EXPECT_EQ(Now(), PLAYING);
     EXPECT_FALSE(game.IsActive("UIHome"));
     EXPECT_EQ(game.Counter("runs"), 1);
@@ -72,7 +72,7 @@ TEST_F(GameManagerTest, PlayWaitsForTheHomeMenuToHideAndPausingMeanwhileDoesNoth
 
 TEST_F(GameManagerTest, TappingPlayStartsARunAndTheMenuComesBackAfterItForTheNextOne) {
     ASSERT_TRUE(game.Tap("playButton"));
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     game.StopSpawning();
     Die();
     // The home menu slides back in a second after the game over; Play then starts the next run.
@@ -84,7 +84,7 @@ TEST_F(GameManagerTest, TappingPlayStartsARunAndTheMenuComesBackAfterItForTheNex
         180));
     game.Step(30);
     ASSERT_TRUE(game.Tap("playButton"));
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     EXPECT_EQ(game.Counter("runs"), 2);
 }
 
@@ -150,7 +150,7 @@ TEST_F(GameManagerTest, PlayAgainAfterAGameOverResetsTheRunAndSlidesTheBoxBack) 
     EXPECT_GT(player.GetTransform().LocalPosition().x, 0.1f);
     game.StepSeconds(0.2f);
     EXPECT_NEAR(player.GetTransform().LocalPosition().x, player.gamePlayPosition.x, 1e-4f);
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 60));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     EXPECT_EQ(game.Counter("runs"), 2);
 }
 

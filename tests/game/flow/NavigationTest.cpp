@@ -31,7 +31,7 @@ protected:
     }
     void StartRun() {
         ASSERT_TRUE(game.Tap("playButton"));
-        ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 40));
+        ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 40));
     }
     PopUp& Dialog() const { return *PopUp::Instance; }
     bool ExitQuestionShown() const {

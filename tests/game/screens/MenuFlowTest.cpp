@@ -60,7 +60,7 @@ TEST_F(MenuFlowTest, ARunFromTheHomeMenuSlidesItOutThenShowsTheHintsForAboutFive
     EXPECT_FALSE(GlobalData::isInGamePlay);
     EXPECT_FALSE(TutorialShown());
 
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 40));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 40));
     EXPECT_FALSE(game.IsActive("UIHome"));
     EXPECT_FALSE(UIHome::Instance) << "an inactive home screen is not registered";
     EXPECT_TRUE(TutorialShown());
@@ -80,7 +80,7 @@ TEST_F(MenuFlowTest, ARunFromTheHomeMenuSlidesItOutThenShowsTheHintsForAboutFive
 
 TEST_F(MenuFlowTest, GameOverBringsTheHomeBackAtOnceAndSlidesItsButtonsInASecondLater) {
     game.Tap("playButton");
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 40));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 40));
     Die();
     EXPECT_TRUE(game.IsActive("UIHome"));
     EXPECT_TRUE(UIHome::Instance);
@@ -98,7 +98,7 @@ TEST_F(MenuFlowTest, GameOverBringsTheHomeBackAtOnceAndSlidesItsButtonsInASecond
 
 TEST_F(MenuFlowTest, PlayingAgainFromTheMenuAfterAGameOverShowsTheHintsAgain) {
     game.Tap("playButton");
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 40));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 40));
     Die();
     game.StepSeconds(1.6f);
     ASSERT_FALSE(TutorialShown());
@@ -111,7 +111,7 @@ TEST_F(MenuFlowTest, PlayingAgainFromTheMenuAfterAGameOverShowsTheHintsAgain) {
 
 TEST_F(MenuFlowTest, AReplayedRunStartsWithoutTheHintsOrTheHomeMenuAnimation) {
     game.Tap("playButton");
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 40));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 40));
     Die();
     game.StepSeconds(1.6f);
 
@@ -151,7 +151,7 @@ TEST_F(MenuFlowTest, TheSettingsToggleSwapsTheRowsOneSwapAtATime) {
 TEST_F(MenuFlowTest, ASwapCutShortByARunStartIsSettledSoTheToggleStillWorksAfterwards) {
     game.Tap("ToggleSettingsButton");
     game.Tap("playButton");
-    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay; }, 40));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 40));
     Die();
     game.StepSeconds(1.6f);
     ASSERT_TRUE(UIHome::Instance);
