@@ -1,5 +1,7 @@
 #include "platform/DesktopPlugin.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -12,6 +14,7 @@
 
 namespace {
 constexpr int MAX_SUFFIX = 1000;
+constexpr std::array<uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::string Argument(std::span<const std::string_view> args, std::size_t index) {
     return index < args.size() ? std::string(args[index]) : std::string();
@@ -68,8 +71,11 @@ std::filesystem::path DesktopPlugin::ShareImage(std::string_view title, std::str
         Debug::Log("Plugin: share refused: the picture is not valid Base64");
         return {};
     }
+    // The signature first, so other data gets one line of its own; a damaged PNG is caught by decoding it.
     RgbPicture check;
-    if (!Png::Decode(bytes, check)) {
+    const bool isPng =
+        bytes.size() >= PNG_SIGNATURE.size() && std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes.begin());
+    if (!isPng || !Png::Decode(bytes, check)) {
         Debug::Log("Plugin: share refused: the picture is not a PNG");
         return {};
     }
