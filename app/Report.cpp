@@ -10,6 +10,35 @@
 #include "platform/DesktopPlugin.h"
 
 namespace {
+nlohmann::json Death(RunRecord::Death death) {
+    switch (death) {
+    case RunRecord::Death::Block:
+        return "block";
+    case RunRecord::Death::Edge:
+        return "edge";
+    case RunRecord::Death::None:
+        break;
+    }
+    return nullptr;
+}
+
+nlohmann::json Runs(const std::vector<RunRecord>& runs) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const RunRecord& run : runs) {
+        list.push_back(
+            {{"score", run.score},
+             {"coins", run.coins},
+             {"pickups",
+              {{"shield", run.shieldPickups}, {"slowMotion", run.slowMotionPickups}, {"bullets", run.bulletPickups}}},
+             {"pickupsReleased", run.pickupsReleased},
+             {"shieldHits", run.shieldHits},
+             {"blocksShot", run.blocksShot},
+             {"frames", run.frames},
+             {"death", Death(run.death)}});
+    }
+    return list;
+}
+
 nlohmann::json Timing(const FrameStats::Summary& summary) {
     return {{"median", summary.median}, {"p99", summary.p99}, {"max", summary.max}};
 }
@@ -30,6 +59,10 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
         report["levels"] = {
             {"bullet", game.bulletLevel}, {"shield", game.shieldLevel}, {"slowMotion", game.slowMotionLevel}};
         report["panels"] = game.panels;
+        report["runs"] = Runs(game.runs);
+        report["character"] = game.character;
+        report["owned"] = game.owned;
+        report["characters"] = game.characters;
     }
     nlohmann::json services = nlohmann::json::object();
     services["signedIn"] = game.signedIn;

@@ -123,10 +123,13 @@ int Shell::Run() {
                     Debug::Log(std::string("Plugin: cannot set the clipboard (") + SDL_GetError() + ")");
             };
         DesktopServices::Attach(engine, dataDir, std::move(services));
-        engine.openUrl = [](std::string_view url) {
-            if (SDL_OpenURL(std::string(url).c_str()) != 0)
-                Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
-        };
+        // Headless runs launch nothing outside the process: the engine logs and counts the address.
+        if (!options.isHeadless) {
+            engine.openUrl = [](std::string_view url) {
+                if (SDL_OpenURL(std::string(url).c_str()) != 0)
+                    Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
+            };
+        }
         const int status = options.isHeadless ? RunHeadless(engine) : RunWindowed(engine);
         return Finish(engine, status);
     } catch (const std::exception& failure) {

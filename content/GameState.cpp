@@ -1,5 +1,6 @@
 #include "content/GameState.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameService.h"
 #include "engine/Graphics.h"
+#include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/CONSTANT.h"
 #include "game/flow/GameManager.h"
@@ -64,6 +66,14 @@ GameStateReport ReadGameState() {
     report.shieldLevel = OwnedLevel("ShieldPower");
     report.slowMotionLevel = OwnedLevel("SlowMotionPower");
     CollectPanels(engine, report.panels);
+    report.runs = RunLog::Runs();
+    report.character = PurchaseManager::CurrentCharacter();
+    if (const StoreManager* wallet = StoreManager::instance.Get())
+        for (const auto& product : wallet->nonConsumableProducts)
+            if (StoreManager::IsPurchased(product.id)) report.owned.push_back(product.id);
+    std::sort(report.owned.begin(), report.owned.end());
+    report.owned.erase(std::unique(report.owned.begin(), report.owned.end()), report.owned.end());
+    if (const PurchaseManager* catalogue = PurchaseManager::Instance.Get()) report.characters = catalogue->characterIds;
     CollectGameService(engine, report);
     return report;
 }

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "content/SceneValues.h"
+#include "content/art/CharacterArt.h"
 #include "content/art/PlayfieldArt.h"
 #include "engine/Effects.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Physics2D.h"
+#include "game/economy/CharacterSkin.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/Resources.h"
@@ -20,12 +22,16 @@
 #include "game/playfield/Player.h"
 #include "game/powerups/Shield.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/toolkit/FPSHandler.h"
 
 namespace SV = SceneValues;
 
 namespace {
 constexpr std::array<int32_t, 5> LEVEL_PRICES{0, 100, 150, 300, 500};
 constexpr std::array<std::string_view, 3> POWER_ITEMS{"BulletPower", "ShieldPower", "SlowMotionPower"};
+// Character prices in shop order, the plain box first: the first few within a few runs' coins, the
+// last ones a long-term goal beside the power levels.
+constexpr std::array<int32_t, CharacterArt::COUNT> CHARACTER_PRICES{0, 60, 80, 100, 120, 150, 180, 220, 260, 300};
 
 int PictureId(Engine& engine, std::string_view name) {
     return engine.GetPictures().Find(name);
@@ -89,8 +95,13 @@ Player& BuildBox(Engine& engine, Transform& platform) {
     auto& player = object.AddComponent<Player>();
 
     GameObject& picture = engine.CreateObject("sprite", &object.transform);
-    const float drawn = SV::BOX_SIZE * PlayfieldArt::BOX_SCALE;
-    player.sprite = AddSprite(picture, PictureId(engine, PlayfieldArt::BOX), {drawn, drawn}, SV::ORDER_BOX);
+    const float drawn = SV::BOX_SIZE * CharacterArt::Scale();
+    auto& sprite = AddSprite(picture, PictureId(engine, CharacterArt::PictureName(PurchaseManager::DEFAULT_ITEM)),
+                             {drawn, drawn}, SV::ORDER_BOX);
+    player.sprite = sprite;
+    auto& skin = picture.AddComponent<CharacterSkin>();
+    skin.path = PlayfieldContent::CHARACTER_PATH;
+    skin.sprite = sprite;
     player.shield = BuildShield(engine, object.transform);
     player.color = SV::DEATH_BURST_COLOR;
     player.gamePlayPosition = SV::GAME_PLAY_POSITION;
@@ -127,25 +138,34 @@ void BuildPlatform(Engine& engine) {
 
 void BuildManagers(Engine& engine) {
     engine.CreateObject("GameManager").AddComponent<GameManager>();
+    engine.CreateObject("FPSHandler").AddComponent<FPSHandler>().fps = SV::TARGET_FRAME_RATE;
     engine.CreateObject("ScoreManager").AddComponent<ScoreManager>();
     engine.CreateObject("StoreManager").AddComponent<StoreManager>().nonConsumableProducts =
         PlayfieldContent::Catalogue();
-    engine.CreateObject("PurchaseManager").AddComponent<PurchaseManager>();
+    auto& catalogue = engine.CreateObject("PurchaseManager").AddComponent<PurchaseManager>();
+    for (const CharacterArt::Look& look : CharacterArt::Looks())
+        catalogue.characterIds.emplace_back(look.id);
 }
 
-GameObject& BuildCharacter(Engine& engine) {
-    GameObject& object = engine.CreateObject("Weapon1");
-    object.AddComponent<ItemInfo>();
-    const float drawn = SV::BOX_SIZE * PlayfieldArt::BOX_SCALE;
-    AddSprite(object, PictureId(engine, PlayfieldArt::BOX), {drawn, drawn}, SV::ORDER_BOX);
-    return object;
+// A character's object template: the item record and the character's picture at the box's size.
+Template CharacterTemplate(std::string_view id) {
+    return Template{
+        std::string(id), [id](Engine& engine) -> GameObject& {
+            GameObject& object = engine.CreateObject(std::string(id));
+            object.AddComponent<ItemInfo>();
+            const float drawn = SV::BOX_SIZE * CharacterArt::Scale();
+            AddSprite(object, PictureId(engine, CharacterArt::PictureName(id)), {drawn, drawn}, SV::ORDER_BOX);
+            return object;
+        }};
 }
 } // namespace
 
 namespace PlayfieldContent {
 std::vector<NonConsumableProduct> Catalogue() {
     std::vector<NonConsumableProduct> items;
-    items.push_back({std::string(PurchaseManager::DEFAULT_ITEM), CurrencyType::VIRTUAL, 0, ""});
+    const auto looks = CharacterArt::Looks();
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        items.push_back({std::string(looks[i].id), CurrencyType::VIRTUAL, CHARACTER_PRICES[i], ""});
     for (std::string_view power : POWER_ITEMS)
         for (std::size_t level = 0; level < LEVEL_PRICES.size(); ++level)
             items.push_back(
@@ -155,9 +175,12 @@ std::vector<NonConsumableProduct> Catalogue() {
 
 void Register(Engine& engine) {
     PlayfieldArt::Generate(engine.GetPictures(), SV::PLATFORM_WIDTH, SV::PLATFORM_THICKNESS);
-    const std::string path = std::string(CHARACTER_PATH) + std::string(PurchaseManager::DEFAULT_ITEM);
-    Resources::AddTemplate(path, Template{std::string(PurchaseManager::DEFAULT_ITEM), BuildCharacter});
-    Resources::AddTexture(path, std::string(PlayfieldArt::BOX));
+    CharacterArt::Generate(engine.GetPictures());
+    for (const CharacterArt::Look& look : CharacterArt::Looks()) {
+        const std::string path = std::string(CHARACTER_PATH) + std::string(look.id);
+        Resources::AddTemplate(path, CharacterTemplate(look.id));
+        Resources::AddTexture(path, CharacterArt::PictureName(look.id));
+    }
 }
 } // namespace PlayfieldContent
 

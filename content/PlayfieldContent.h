@@ -12,9 +12,9 @@
 class Engine;
 
 namespace PlayfieldContent {
-// The box character's resource path (template and texture), the catalogue's default item.
+// The resource path of the characters' templates and textures.
 constexpr std::string_view CHARACTER_PATH = "Characters/";
-// The coin-priced items: the default character and five levels of each power.
+// The coin-priced items: the characters in shop order (the default one first), then five levels of each power.
 std::vector<NonConsumableProduct> Catalogue();
 // Draws the play field's pictures and registers the character resources (once per engine).
 void Register(Engine& engine);

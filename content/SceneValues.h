@@ -13,6 +13,8 @@ namespace SceneValues {
 // Half the visible height: the screen spans y = -6.5..6.5 and, at 9:16, x = -3.66..3.66.
 constexpr float CAMERA_ORTHOGRAPHIC_SIZE = 6.5f;
 constexpr Vector3 CAMERA_POSITION{0, 0, -10};
+// The frame rate the scene asks the platform for.
+constexpr int TARGET_FRAME_RATE = 60;
 // The background sprite covers any aspect from 9:16 to square, plus the camera shake.
 constexpr float BACKGROUND_SIZE = 14.5f;
 

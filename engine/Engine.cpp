@@ -336,10 +336,12 @@ void Engine::SetNativeBridge(std::unique_ptr<NativeBridge> bridge) {
 
 void Application::OpenURL(std::string_view url) {
     Engine& engine = Engine::Current();
-    if (engine.openUrl)
+    if (engine.openUrl) {
         engine.openUrl(url);
-    else
-        Debug::Log("Application: no handler to open " + std::string(url));
+        return;
+    }
+    Debug::Log("Application: open " + std::string(url) + " (not launched here)");
+    CountEvent("urlsLogged");
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {

@@ -92,7 +92,8 @@ public:
     // True when a device mixes audio; otherwise the engine advances the sources' state itself.
     void SetAudioDeviceOpen(bool open) { audioDeviceOpen = open; }
 
-    // Outside services the shell fills in.
+    // Outside services the shell fills in. Without a handler (headless runs, tests) an address is
+    // logged and counted as "urlsLogged", and nothing outside the process is launched.
     std::function<void(std::string_view)> openUrl;
     // PNG bytes of a picture; empty when none is set or encoding fails.
     std::function<std::vector<uint8_t>(const RgbPicture&)> encodePng;

@@ -153,20 +153,6 @@ Picture RecordBadge() {
     return picture;
 }
 
-// The box character with its face, tilted on the falling blocks it dodges.
-Picture Logo() {
-    Picture picture = Canvas(LOGO_SIZE);
-    const float body = PlayfieldArt::BOX_BODY, x = MARGIN + (LOGO_SIZE.x - body) * 0.5f,
-                y = MARGIN + LOGO_SIZE.y - body - 4;
-    // Two small blocks falling beside it.
-    Art::DropShadow(picture, {MARGIN + 2, MARGIN + 6, 30, 30}, 7, 6, {0, 3}, SHADOW);
-    Art::FillRoundedRect(picture, {MARGIN + 2, MARGIN + 6, 30, 30}, 7, BLUE_DEEP);
-    Art::DropShadow(picture, {MARGIN + LOGO_SIZE.x - 30, MARGIN + 28, 26, 26}, 6, 6, {0, 3}, SHADOW);
-    Art::FillRoundedRect(picture, {MARGIN + LOGO_SIZE.x - 30, MARGIN + 28, 26, 26}, 6, TEAL_DEEP);
-    PlayfieldArt::DrawBoxCharacter(picture, x, y, SHADOW);
-    return picture;
-}
-
 Picture Loading() {
     const int width = 360, height = 640;
     Picture picture(width, height);
@@ -253,7 +239,6 @@ void Generate(Pictures& pictures) {
 
     AddOnce(pictures, ALERT_BADGE, AlertBadge);
     AddOnce(pictures, RECORD_BADGE, RecordBadge);
-    AddOnce(pictures, LOGO, Logo);
     AddOnce(pictures, WARNING_ICON, [] { return DialogIcon(Art::IconWarning, GOLD_DEEP); });
     AddOnce(pictures, RATE_ICON, [] { return DialogIcon(Art::IconStar, GOLD_DEEP); });
     AddOnce(pictures, SUCCESS_ICON, [] { return DialogIcon(Art::IconTrophy, GREEN_DEEP); });

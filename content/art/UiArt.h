@@ -58,7 +58,6 @@ constexpr std::string_view ACHIEVEMENT_CARD = "ui.card.achievement";
 // Badges and small glyphs.
 constexpr std::string_view ALERT_BADGE = "ui.badge.alert";
 constexpr std::string_view RECORD_BADGE = "ui.badge.record";
-constexpr std::string_view LOGO = "ui.logo";
 constexpr std::string_view WARNING_ICON = "ui.icon.warning";
 constexpr std::string_view RATE_ICON = "ui.icon.rate";
 constexpr std::string_view SUCCESS_ICON = "ui.icon.success";

@@ -16,9 +16,10 @@ GameObject& Hint(Engine& engine, std::string name, Transform* panel, Vector2 pla
                  float arrowX) {
     GameObject& hint = Resting(engine, std::move(name), panel, place, Padded(HINT_CARD_SIZE));
     AddPicture(engine, hint, UiArt::HINT_CARD, false);
-    AddPicture(engine, Element(engine, "touch", &hint.transform, {0, 40}, {96, 96}), UiArt::HAND_ICON, false);
-    AddPicture(engine, Element(engine, "arrow", &hint.transform, {arrowX, 40}, {72, 72}), arrow, false);
-    Label(engine, "text", &hint.transform, {0, -70}, {HINT_CARD_SIZE.x, 50}, "HOLD", HEADING_FONT, INK);
+    AddPicture(engine, Element(engine, "touch", &hint.transform, {-arrowX * 0.6f, 18}, {80, 80}), UiArt::HAND_ICON,
+               false);
+    AddPicture(engine, Element(engine, "arrow", &hint.transform, {arrowX * 0.6f, 18}, {60, 60}), arrow, false);
+    Label(engine, "text", &hint.transform, {0, -46}, {HINT_CARD_SIZE.x, 44}, "HOLD", BUTTON_FONT, INK);
     return hint;
 }
 } // namespace

@@ -1,9 +1,16 @@
 #include "content/ui/Panels.h"
 
+#include "content/PlayfieldContent.h"
+#include "content/art/CharacterArt.h"
+#include "content/art/PlayfieldArt.h"
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
+#include "game/economy/CharacterSkin.h"
+#include "game/economy/PurchaseManager.h"
 #include "game/screens/UIHome.h"
+#include "game/toolkit/CelebrationParticleSystem.h"
+#include "game/toolkit/SimpleRotation.h"
 
 namespace Panels {
 namespace {
@@ -13,7 +20,23 @@ using UiArt::Padded;
 
 void BuildLogo(Engine& engine, UIHome& home, Transform* panel) {
     GameObject& logo = Resting(engine, "logoParent", panel, LOGO_PARENT_POSITION, LOGO_PARENT_SIZE);
-    AddPicture(engine, Element(engine, "logo", &logo.transform, LOGO_POSITION, Padded(LOGO_SIZE)), UiArt::LOGO, false);
+    GameObject& picture = Element(engine, "logo", &logo.transform, LOGO_POSITION, Padded(LOGO_SIZE));
+    // Two small blocks spin beside the box, in opposite directions.
+    for (const LogoBlock& block : LOGO_BLOCKS) {
+        GameObject& spinner = Element(engine, "logoBlock", &picture.transform, block.offset, {block.side, block.side});
+        Image& face = spinner.AddComponent<Image>();
+        face.color = block.color;
+        face.cornerRadius = block.side * 0.24f;
+        face.raycastTarget = false;
+        spinner.transform.SetLocalEulerAngles({0, 0, block.tilt});
+        spinner.AddComponent<SimpleRotation>().rotationSpeed = block.spin;
+    }
+    // The box on the logo wears the current character.
+    const float side = PlayfieldArt::BOX_BODY * CharacterArt::Scale();
+    GameObject& character = Element(engine, "logoCharacter", &picture.transform, LOGO_CHARACTER_OFFSET, {side, side});
+    auto& skin = character.AddComponent<CharacterSkin>();
+    skin.path = PlayfieldContent::CHARACTER_PATH;
+    skin.image = AddPicture(engine, character, CharacterArt::PictureName(PurchaseManager::DEFAULT_ITEM), false);
     Heading(engine, &logo.transform, TITLE_POSITION, TITLE_SIZE, "SKELMO", TITLE_FONT, WHITE, INK.WithAlpha(0.35f));
     home.logoParent = logo;
 }
@@ -27,6 +50,23 @@ GameObject& ScoreBox(Engine& engine, std::string name, Transform* panel, Vector2
     value = &Label(engine, std::move(valueName), &box.transform, {0, SCORE_VALUE_Y}, {SCORE_CARD_SIZE.x, 70}, "00:00",
                    SCORE_FONT, INK);
     return box;
+}
+
+// Fireworks around the NEW BEST badge for as long as it shows: bursts in turn from a small pool.
+void BuildCelebration(Engine& engine, Transform& badge) {
+    GameObject& object = Element(engine, "celebration", &badge, {0, 0}, {10, 10});
+    auto& celebration = object.AddComponent<CelebrationParticleSystem>();
+    celebration.maxWaitForNextParticle = CELEBRATION_WAIT;
+    celebration.minRandomXRange = -CELEBRATION_RANGE.x;
+    celebration.maxRandomXRange = CELEBRATION_RANGE.x;
+    celebration.minRandomYRange = -CELEBRATION_RANGE.y * 0.3f;
+    celebration.maxRandomYRange = CELEBRATION_RANGE.y;
+    for (const Color& colour : CELEBRATION_COLOURS) {
+        ParticleSystem& burst = Burst(engine, "firework", &object.transform, {0, 0}, colour, CELEBRATION_BURST);
+        burst.gravity = {0, -500};
+        burst.GetGameObject().SetActive(false);
+        celebration.particleSystems.emplace_back(burst);
+    }
 }
 
 void BuildScores(Engine& engine, UIHome& home, Transform* panel) {
@@ -45,6 +85,7 @@ void BuildScores(Engine& engine, UIHome& home, Transform* panel) {
     GameObject& record = RecordBadge(engine, panel, RECORD_BADGE_POSITION);
     record.transform.SetLocalEulerAngles({0, 0, -RECORD_BADGE_TILT});
     home.newRecord = record;
+    BuildCelebration(engine, record.transform);
 }
 
 // A round button on a holder: the glow behind, the face, and the holder carries the click.

@@ -44,8 +44,13 @@ void BuildPopUp(Engine& engine) {
         PillButton(engine, submit, UiArt::GREEN_PILL, "submitTextValue", "", Call(self, &PopUp::Submit));
     GameObject& cancel = Element(engine, "cancel", &box.transform, CANCEL_POSITION, Padded(DIALOG_BUTTON_SIZE));
     popUp.cancelTextValue =
-        PillButton(engine, cancel, UiArt::CORAL_PILL, "cancelTextValue", "", Call(self, &PopUp::Cancel));
+        PillButton(engine, cancel, UiArt::BLUE_PILL, "cancelTextValue", "", Call(self, &PopUp::Cancel));
     popUp.submit = submit;
     popUp.cancel = cancel;
+    popUp.submitImage = submit.GetComponent<Image>();
+    popUp.cancelImage = cancel.GetComponent<Image>();
+    popUp.positivePicture = PictureOf(engine, UiArt::GREEN_PILL);
+    popUp.calmPicture = PictureOf(engine, UiArt::BLUE_PILL);
+    popUp.warningPicture = PictureOf(engine, UiArt::CORAL_PILL);
 }
 } // namespace Panels

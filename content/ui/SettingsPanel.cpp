@@ -12,9 +12,11 @@ using namespace UiValues;
 using namespace Widgets;
 using UiArt::Padded;
 
-// One switch of the settings page: the whole row is the button, the icon is the home screen's.
+// One switch of the settings page: the whole row is the button, the icon is the home screen's, and the word on the
+// right says whether it is on.
 Image& SettingRow(Engine& engine, Transform* page, std::string name, Vector2 offset, std::string caption,
-                  std::string iconName, std::string_view picture, std::function<void()> onClick) {
+                  std::string iconName, std::string_view picture, SwitchView::Kind kind,
+                  std::function<void()> onClick) {
     GameObject& row = Element(engine, std::move(name), page, offset, Padded(SETTING_ROW_SIZE));
     AddPicture(engine, row, UiArt::SETTING_ROW);
     row.AddComponent<Button>().onClick = std::move(onClick);
@@ -22,7 +24,8 @@ Image& SettingRow(Engine& engine, Transform* page, std::string name, Vector2 off
                              Element(engine, std::move(iconName), &row.transform, {-SETTING_ROW_SIZE.x * 0.5f + 70, 0},
                                      {SETTING_ICON, SETTING_ICON}),
                              picture, false);
-    Label(engine, "caption", &row.transform, {40, 2}, {260, 60}, std::move(caption), BUTTON_FONT, INK);
+    Label(engine, "caption", &row.transform, {-10, 2}, {200, 60}, std::move(caption), BUTTON_FONT, INK);
+    SwitchState(engine, row, kind, {SETTING_ROW_SIZE.x * 0.5f - 70, 2});
     return icon;
 }
 } // namespace
@@ -41,9 +44,9 @@ void BuildSettings(Engine& engine, UIHome& home, Transform* panel) {
     settings.settingPage = page;
     Label(engine, "title", &page.transform, PAGE_TITLE_POSITION, {PAGE_CARD_SIZE.x, 70}, "SETTINGS", HEADING_FONT, INK);
     home.UISound = SettingRow(engine, &page.transform, "Sound", SOUND_ROW_POSITION, "SOUND", "UISound", UiArt::SOUND_ON,
-                              Call(self, &UIHome::Sound));
+                              SwitchView::Kind::Sound, Call(self, &UIHome::Sound));
     home.UIMusic = SettingRow(engine, &page.transform, "Music", MUSIC_ROW_POSITION, "MUSIC", "UIMusic", UiArt::MUSIC_ON,
-                              Call(self, &UIHome::Music));
+                              SwitchView::Kind::Music, Call(self, &UIHome::Music));
     PictureButton(engine, "Close", &page.transform, PAGE_CLOSE_POSITION, CLOSE_BUTTON_SIZE, UiArt::CLOSE_BUTTON,
                   Call(panelRef, &UISettings::Close));
     Label(engine, "tip", &page.transform, PAGE_FOOTER_POSITION, {PAGE_CARD_SIZE.x - 60, 50},

@@ -55,6 +55,16 @@ constexpr Vector2 LOGO_PARENT_POSITION{0, 410};
 constexpr Vector2 LOGO_PARENT_SIZE{620, 240};
 constexpr Vector2 LOGO_POSITION{0, 58};
 constexpr Vector2 LOGO_SIZE{150, 130};
+// The box's body centre on the logo, from the logo's centre.
+constexpr Vector2 LOGO_CHARACTER_OFFSET{0, -15};
+// The falling blocks beside the box on the logo: place, side, colour, first tilt and spin (degrees a second).
+struct LogoBlock {
+    Vector2 offset;
+    float side;
+    Color color;
+    float tilt, spin;
+};
+inline constexpr LogoBlock LOGO_BLOCKS[] = {{{-62, 40}, 30, BLUE_DEEP, 12, 40}, {{62, 22}, 26, TEAL_DEEP, -8, -55}};
 constexpr Vector2 TITLE_POSITION{0, -64};
 constexpr Vector2 TITLE_SIZE{620, 110};
 constexpr float TITLE_SHADOW_DROP = 6;
@@ -120,6 +130,8 @@ constexpr float SETTING_ICON = 72;
 constexpr Vector2 PAGE_CLOSE_POSITION{244, 244};
 constexpr float CLOSE_BUTTON_SIZE = 84;
 constexpr Vector2 PAGE_FOOTER_POSITION{0, -208};
+// The ON / OFF word at the right end of a switch row.
+constexpr Vector2 SWITCH_STATE_SIZE{110, 60};
 
 // ---- Gameplay and pause -----------------------------------------------------------------------
 constexpr Vector2 CLOCK_POSITION{0, 560};
@@ -127,16 +139,26 @@ constexpr Vector2 CLOCK_CARD_SIZE{250, 92};
 constexpr Vector2 PAUSE_POSITION{-286, 560};
 constexpr float PAUSE_BUTTON_SIZE = 92;
 constexpr Vector2 RUN_RECORD_POSITION{0, 450};
-constexpr Vector2 PAUSE_CARD_SIZE{520, 520};
-constexpr Vector2 PAUSE_TITLE_POSITION{0, 150};
-constexpr Vector2 RESUME_POSITION{0, -30};
+// The pause card: resume in the middle, the two switches under it, home at the foot.
+constexpr Vector2 PAUSE_CARD_SIZE{540, 760};
+constexpr Vector2 PAUSE_TITLE_POSITION{0, 300};
+constexpr Vector2 RESUME_POSITION{0, 130};
 constexpr float RESUME_DIAMETER = 190;
-constexpr Vector2 RESUME_CAPTION_POSITION{0, -180};
+constexpr Vector2 RESUME_CAPTION_POSITION{0, 10};
+constexpr Vector2 PAUSE_SWITCH_SIZE{440, 100};
+constexpr Vector2 PAUSE_SOUND_POSITION{0, -90};
+constexpr Vector2 PAUSE_MUSIC_POSITION{0, -200};
+constexpr Vector2 PAUSE_HOME_POSITION{0, -316};
+constexpr Vector2 PAUSE_HOME_SIZE{300, 84};
+// The card's entrance: from this scale to rest, in real time since the run's clock is stopped.
+constexpr float PAUSE_ENTRANCE_SCALE = 0.7f;
+constexpr float PAUSE_ENTRANCE_SECONDS = 0.18f;
 
 // ---- Play hints -------------------------------------------------------------------------------
-constexpr Vector2 LEFT_HINT_POSITION{-178, -150};
-constexpr Vector2 RIGHT_HINT_POSITION{178, -150};
-constexpr Vector2 HINT_CARD_SIZE{300, 250};
+// Low on the two halves, under the platform and clear of its stand, so the lane the blocks fall through stays open.
+constexpr Vector2 LEFT_HINT_POSITION{-182, -540};
+constexpr Vector2 RIGHT_HINT_POSITION{182, -540};
+constexpr Vector2 HINT_CARD_SIZE{280, 150};
 
 // ---- Pop-up dialog ----------------------------------------------------------------------------
 constexpr Vector2 DIALOG_CARD_SIZE{600, 500};
@@ -156,6 +178,33 @@ constexpr Vector2 BALANCE_CARD_SIZE{420, 150};
 constexpr Vector2 INFO_CARD_SIZE{600, 150};
 constexpr float INFO_FIRST_Y = 150;
 constexpr float INFO_STEP = 180;
+
+// The shop: the carousel of characters between the balance and the action button. The row stands
+// above the screen's middle, where the held-key finger of the desktop lands, so holding a key
+// presses no card.
+// The NEW BEST fireworks: seconds between bursts, how far from the badge they go off, their colours.
+constexpr float CELEBRATION_WAIT = 0.35f;
+constexpr Vector2 CELEBRATION_RANGE{260, 220};
+constexpr int CELEBRATION_BURST = 26;
+inline constexpr Color CELEBRATION_COLOURS[] = {GOLD, CORAL, TEAL, BLUE};
+
+constexpr Vector2 SHOP_CAROUSEL_POSITION{0, 120};
+constexpr Vector2 SHOP_CAROUSEL_SIZE{720, 300};
+constexpr float SHOP_ITEM_STEP = 200;
+constexpr float SHOP_SELECTED_SIZE = 1.6f;
+constexpr Vector2 SHOP_CARD_SIZE{130, 170};
+constexpr float SHOP_CARD_ALPHA = 0.16f;
+constexpr float SHOP_CARD_RADIUS = 24;
+constexpr float SHOP_CARD_PICTURE = 124;
+constexpr Vector2 SHOP_CARD_PICTURE_OFFSET{0, 22};
+constexpr Vector2 SHOP_CARD_NAME_OFFSET{0, -50};
+constexpr Vector2 SHOP_CARD_COIN_OFFSET{-30, -72};
+constexpr Vector2 SHOP_CARD_PRICE_OFFSET{8, -72};
+constexpr int SHOP_CARD_FONT = 20;
+constexpr Vector2 SHOP_ACTION_POSITION{0, -130};
+constexpr Vector2 SHOP_ACTION_SIZE{300, 100};
+constexpr Vector2 SHOP_ACTION_COIN_OFFSET{-80, 3};
+constexpr float SHOP_INFO_FIRST_Y = -300;
 constexpr Vector2 PLACEHOLDER_CARD_SIZE{560, 560};
 // The not-enough-coins shake of the balance card.
 constexpr float SHAKE_OFFSET = 18;

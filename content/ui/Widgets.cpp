@@ -131,6 +131,21 @@ GameObject& RecordBadge(Engine& engine, Transform* parent, Vector2 offset) {
     return record;
 }
 
+SwitchView& SwitchState(Engine& engine, GameObject& row, SwitchView::Kind kind, Vector2 offset, Image* icon) {
+    auto& view = row.AddComponent<SwitchView>();
+    view.kind = kind;
+    view.state = Label(engine, "state", &row.transform, offset, SWITCH_STATE_SIZE, "", BUTTON_FONT, GREEN_DEEP);
+    view.onColor = GREEN_DEEP;
+    view.offColor = INK_SOFT;
+    if (icon) {
+        view.icon = *icon;
+        const bool isSound = kind == SwitchView::Kind::Sound;
+        view.onPicture = PictureOf(engine, isSound ? UiArt::SOUND_ON : UiArt::MUSIC_ON);
+        view.offPicture = PictureOf(engine, isSound ? UiArt::SOUND_OFF : UiArt::MUSIC_OFF);
+    }
+    return view;
+}
+
 GameObject& PanelHeader(Engine& engine, std::string name, std::string title, std::function<void()> onBack) {
     GameObject& panel = FullScreen(engine, std::move(name), nullptr);
     AddColour(engine, FullScreen(engine, "background", &panel.transform), BLUE_DEEP);

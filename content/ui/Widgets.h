@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "game/screens/Buttons.h"
+#include "game/screens/SwitchView.h"
 
 namespace Widgets {
 
@@ -58,6 +59,10 @@ GameObject& BalanceCard(Engine& engine, Transform* parent, std::string valueName
 
 // The NEW BEST! badge, hidden until a run beats the best score.
 GameObject& RecordBadge(Engine& engine, Transform* parent, Vector2 offset);
+
+// The ON / OFF word of a sound or music switch at offset on its row; the view also drives `icon` when one is given,
+// with the switch's on and off pictures.
+SwitchView& SwitchState(Engine& engine, GameObject& row, SwitchView::Kind kind, Vector2 offset, Image* icon = nullptr);
 
 // A full-canvas panel on the blue ground with its title and a back button in the corner.
 GameObject& PanelHeader(Engine& engine, std::string name, std::string title, std::function<void()> onBack);

@@ -78,9 +78,16 @@ int PurchaseManager::GetTextureFromResource(std::string_view path, std::string_v
     return Resources::LoadTexture(Join(path, itemId));
 }
 
+bool PurchaseManager::IsCharacter(std::string_view id) const {
+    for (const std::string& character : characterIds)
+        if (character == id) return true;
+    return false;
+}
+
 bool PurchaseManager::IsCharacterAvailable() {
     if (!StoreManager::instance) return false;
     for (const auto& product : StoreManager::instance->nonConsumableProducts) {
+        if (!IsCharacter(product.id)) continue;
         // Always the coin balance, whatever the entry's own currency id.
         const int balance = StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
         if (product.price <= balance && !StoreManager::IsPurchased(product.id)) return true;
@@ -88,22 +95,55 @@ bool PurchaseManager::IsCharacterAvailable() {
     return false;
 }
 
-ItemInfo* PurchaseManager::UnlockRandomCharacter(std::string_view path, std::string_view) {
+std::string PurchaseManager::DrawNotPurchased() {
     notPurchasedItemList.clear();
     if (StoreManager::instance)
         for (const auto& product : StoreManager::instance->nonConsumableProducts)
-            if (!StoreManager::IsPurchased(product.id)) notPurchasedItemList.push_back(product.id);
+            if (IsCharacter(product.id) && !StoreManager::IsPurchased(product.id))
+                notPurchasedItemList.push_back(product.id);
     // Everything owned: there is nothing to draw from.
-    if (notPurchasedItemList.empty()) return nullptr;
+    if (notPurchasedItemList.empty()) return {};
     const int index = Random::Range(0, static_cast<int>(notPurchasedItemList.size()));
-    const std::string id = notPurchasedItemList[static_cast<std::size_t>(index)];
+    return notPurchasedItemList[static_cast<std::size_t>(index)];
+}
+
+ItemInfo* PurchaseManager::UnlockRandomCharacter(std::string_view path, std::string_view) {
+    const std::string id = DrawNotPurchased();
+    if (id.empty()) return nullptr;
     StoreManager::Buy(id);
     Debug::Log(id);
     GameObject* prototype = Resources::LoadPrototype(Join(path, id));
     return prototype ? prototype->GetComponent<ItemInfo>() : nullptr;
 }
 
-void PurchaseManager::Select(ItemInfo*, bool) {
+ItemInfo* PurchaseManager::UnlockRandomCharacter(std::string_view path, std::string_view, int32_t price) {
+    const std::string id = DrawNotPurchased();
+    if (id.empty()) return nullptr;
+    // Short of the price: nothing changes (the caller shows the not-enough-coins feedback).
+    if (StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY) < price) return nullptr;
+    // Ownership first, then the coins, as a sale writes them.
+    StoreManager::GiveProduct(id, 1);
+    StoreManager::TakeBalance(price, StoreManager::DEFAULT_VIRTUAL_CURENCY);
+    Debug::Log(id);
+    GameObject* prototype = Resources::LoadPrototype(Join(path, id));
+    return prototype ? prototype->GetComponent<ItemInfo>() : nullptr;
+}
+
+void PurchaseManager::Select(ItemInfo* itemInfo, bool ignoreBuying) {
+    if (!itemInfo) return;
+    const std::string& id = itemInfo->GetGameObject().name;
+    if (!ignoreBuying && !StoreManager::IsPurchased(id)) return;
+    SetCurrentItemId(CHARACTER_KEY, id);
+}
+
+std::string PurchaseManager::CurrentCharacter() {
+    std::string id = Prefs::GetString(CHARACTER_KEY);
+    return id.empty() ? std::string(DEFAULT_ITEM) : id;
+}
+
+void PurchaseManager::SetCurrentItemId(std::string_view key, std::string_view id) {
+    Prefs::SetString(key, id);
+    OnCurrentItemChanged.Raise();
 }
 
 void PurchaseManager::SetLastSelectedItem(ItemInfo*) {

@@ -5,6 +5,8 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"
+#include "game/flow/RunLog.h"
+#include "game/playfield/EnemyManager.h"
 #include "game/playfield/Platform.h"
 #include "game/playfield/Player.h"
 #include "game/powerups/PowerUpManager.h"
@@ -37,8 +39,13 @@ void GameManager::Start() {
 void GameManager::DoReset() {
     SetHomeMember(&UIHome::cropSharing, false);
     if (UIHome::Instance && UIHome::Instance->uiPowerUp) UIHome::Instance->uiPowerUp->CheckCurrentPowers();
-    // Before the score reset, so the spawner's power mark takes the finished run's score.
-    if (PowerUpManager::Instance) PowerUpManager::Instance->SetPowerToFalse();
+    if (PowerUpManager* powers = PowerUpManager::Instance.Get()) {
+        powers->SetPowerToFalse();
+        powers->EndPowers();
+        powers->ClearTint();
+    }
+    // Pickups are spaced within a run: the finished run's score must not hold back the next one's.
+    EnemyManager::lastPowerGot = 0;
     GlobalData::isInGamePlay = false;
     GlobalData::isGameOver = false;
     if (ScoreManager::Instance) ScoreManager::Instance->ResetScore();
@@ -71,6 +78,7 @@ void GameManager::DoPlay() {
         if (UI::Instance) UI::Instance->ShowGamePlayMenu();
         GlobalData::isInGamePlay = true;
         CountEvent("runs");
+        RunLog::BeginRun();
     };
     if (UI::Instance)
         UI::Instance->HideHomeMenu(std::move(isHidden));
@@ -100,7 +108,9 @@ void GameManager::DoGameOver() {
         scores->SetLastScore();
         scores->SetScoreToGameOverUI();
     }
+    // Every power ends with the run, so nothing of it is left for the next one.
     SlowMotion::isInSlowMotion = false;
+    if (PowerUpManager::Instance) PowerUpManager::Instance->EndPowers();
     if (Platform::Instance) Platform::Instance->touchStarted = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
+#include "game/flow/RunLog.h"
 #include "game/powerups/Bullet.h"
 #include "game/screens/UIPurchase.h"
 
@@ -19,5 +20,6 @@ void Coin::OnTriggerEnter2D(GameObject& other) {
     UIPurchase::UpdateCurrencyInfo();
     if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(sound->coin);
     CountEvent("coinsCollected");
+    if (RunRecord* run = RunLog::Latest()) run->coins += 1;
     StartTask(Destroying());
 }

@@ -1,7 +1,9 @@
 #include "game/playfield/Enemy.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "game/flow/PV.h"
+#include "game/flow/RunLog.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/powerups/Bullet.h"
 #include "game/toolkit/Actions.h"
@@ -11,6 +13,7 @@ constexpr float DESTROY_TIME = 0.2f;
 }
 
 void Enemy::OnEnable() {
+    isShot = false;
     if (enemySprite) enemySprite->GetTransform().SetLocalScale(PV::v_1_1_1);
     // Spin, then speed, then colour: the order of draws a seeded replay relies on.
     DrawSpeeds();
@@ -25,6 +28,12 @@ void Enemy::OnEnable() {
 void Enemy::OnTriggerEnter2D(GameObject& other) {
     if (other.layer != Bullet::LAYER) return;
     other.SetActive(false);
+    // A block still fading from a shot stops further bullets but is counted once.
+    if (!isShot) {
+        isShot = true;
+        CountEvent("blocksShot");
+        if (RunRecord* run = RunLog::Latest()) run->blocksShot += 1;
+    }
     DestroyEnemy();
 }
 

@@ -20,4 +20,6 @@ public:
 
 private:
     Task Destroying();
+    // Shot by a bullet since activation; the record counts each block shot once.
+    bool isShot = false;
 };

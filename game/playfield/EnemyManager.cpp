@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/flow/GlobalData.h"
+#include "game/flow/RunLog.h"
 #include "game/playfield/CameraService.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/scoring/ScoreManager.h"
@@ -58,6 +59,7 @@ const Template& EnemyManager::ChooseTemplate() {
         lastPowerGot = score;
         const Template& pickup = templates[static_cast<std::size_t>(Random::Range(FIRST_PICKUP, last + 1))];
         CountEvent("pickupsReleased");
+        if (RunRecord* run = RunLog::Playing()) run->pickupsReleased += 1;
         CountEvent(PickupCounter(pickup.name));
         return pickup;
     }

@@ -14,6 +14,9 @@ void Platform::Awake() {
 void Platform::Update() {
     float targetAngle = 0;
     playerMoveDirection = 0;
+    // A finger lifted while paused or on a menu still counts, so after a resume the platform
+    // tilts only for a finger that is really down.
+    if (Input::GetMouseButtonUp(0) || !Input::GetMouseButton(0)) touchStarted = false;
     if (GlobalData::IsPlaying()) {
         if (Input::GetMouseButtonDown(0) && Camera::main) {
             const Vector2 pointer = Input::MousePosition();
@@ -44,8 +47,8 @@ void Platform::Update() {
     Player* box = Player::Instance.Get();
     if (!box) return;
     if (!GlobalData::isGameOver && x > CameraService::screenWidth) {
-        box->DestroyPlayer();
+        box->DestroyPlayer(RunRecord::Death::Edge);
         return;
     }
-    if (x < -CameraService::screenWidth) box->DestroyPlayer();
+    if (x < -CameraService::screenWidth) box->DestroyPlayer(RunRecord::Death::Edge);
 }

@@ -43,8 +43,9 @@ void Player::PlayAt(ParticleSystem* burst, const Color& startColor, const Vector
     burst->Play();
 }
 
-void Player::DestroyPlayer() {
+void Player::DestroyPlayer(RunRecord::Death cause) {
     if (GlobalData::isGameOver) return;
+    RunLog::EndRun(cause);
     if (sprite) sprite->GetGameObject().SetActive(false);
     PlayAt(destroyParticle.Get(), color, GetTransform().Position());
     if (CameraService* camera = CameraService::Instance.Get())
@@ -60,6 +61,7 @@ void Player::SetNewCharacter(const Image& image) {
 void Player::AbsorbHit(const Color& blockColor) {
     Shield::currentHit += 1;
     CountEvent("shieldHitsAbsorbed");
+    if (RunRecord* run = RunLog::Playing()) run->shieldHits += 1;
     PowerUpManager* powers = PowerUpManager::Instance.Get();
     const int limit = powers ? powers->currentShieldTolaranceLimit : 0;
     if (limit < Shield::currentHit) {
@@ -85,6 +87,7 @@ void Player::OnTriggerEnter2D(GameObject& other) {
     if (SlowMotion* slow = other.GetComponent<SlowMotion>()) {
         if (Sound()) Sound()->ChangeMusicPitch(Sound()->bgSound, SLOW_MUSIC_PITCH, MUSIC_GLIDE_TIME, nullptr);
         PowerUpManager::isInPower = true;
+        if (RunRecord* run = RunLog::Playing()) run->slowMotionPickups += 1;
         slow->DestroyObject();
         slow->SlowDown();
         return;
@@ -95,15 +98,18 @@ void Player::OnTriggerEnter2D(GameObject& other) {
         StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, 1);
         UIPurchase::UpdateCurrencyInfo();
         CountEvent("coinsCollected");
+        if (RunRecord* run = RunLog::Latest()) run->coins += 1;
         return;
     }
     if (ShieldMode* shieldPickup = other.GetComponent<ShieldMode>()) {
+        if (RunRecord* run = RunLog::Playing()) run->shieldPickups += 1;
         shieldPickup->DestroyObject();
         if (shield) shield->SetActive(true);
         return;
     }
     if (BulletMode* bullets = other.GetComponent<BulletMode>()) {
         PowerUpManager::isInPower = true;
+        if (RunRecord* run = RunLog::Playing()) run->bulletPickups += 1;
         bullets->StartTask(bullets->Destroying());
         if (PowerUpManager* powers = PowerUpManager::Instance.Get()) {
             GameObject& emitter = GetGameObject().GetEngine().Instantiate(powers->bulletManagerTemplate);

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ProcessWide.h"
+#include "game/flow/RunLog.h"
 
 class Player : public Behaviour {
 public:
@@ -34,8 +35,9 @@ public:
 
     // True while the box's picture object is active.
     bool IsAlive() const;
-    // Kills the box and ends the run; a second request in the same run does nothing.
-    void DestroyPlayer();
+    // Kills the box and ends the run; a second request in the same run does nothing. The cause
+    // goes into the run's record.
+    void DestroyPlayer(RunRecord::Death cause = RunRecord::Death::Block);
     // Shows the picture of the given interface image on the box.
     void SetNewCharacter(const Image& image);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Player.h"
 #include "game/powerups/PowerUpManager.h"
@@ -15,6 +16,9 @@ void BulletManager::Start() {
 }
 
 void BulletManager::Update() {
+    // The power ends with its run: no shots after that, even once the box is back for the next
+    // run, and the drain's end leaves the power state alone, which by then is the next run's.
+    if (GlobalData::isGameOver) isRunOver = true;
     // When the first emitter has gone, the next live one takes over as Instance.
     if (!Instance) Instance = this;
     const float dt = Time::deltaTime;
@@ -23,10 +27,10 @@ void BulletManager::Update() {
         PowerUpManager* powers = PowerUpManager::Instance.Get();
         const int limit = powers ? powers->currentBulletLimit : 0;
         const Player* player = Player::Instance.Get();
-        if (currentBulletsShooted < limit && player && player->IsAlive()) {
+        if (!isRunOver && currentBulletsShooted < limit && player && player->IsAlive()) {
             Fire();
         } else if (!AnyBulletActive()) {
-            if (powers) powers->SetPowerToFalse();
+            if (powers && !isRunOver) powers->SetPowerToFalse();
             GetGameObject().GetEngine().Destroy(GetGameObject());
         }
     }

@@ -2,7 +2,8 @@
 // The bullet emitter a bullet pickup clones into the scene. It fires its level's number of
 // bullets from the box at a fixed interval out of its own pool, keeps them rising, then waits
 // until the last one is gone, ends the power and removes itself. Bullets ignore slow motion and
-// game over; only pausing (frame time 0) stops them.
+// game over; only pausing (frame time 0) stops them. A game over ends the power: the emitter
+// fires no more and only lets its bullets finish.
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
@@ -36,4 +37,7 @@ public:
 private:
     void Fire();
     bool AnyBulletActive() const;
+
+    // The run this emitter belongs to has ended.
+    bool isRunOver = false;
 };

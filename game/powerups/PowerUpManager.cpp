@@ -5,6 +5,8 @@
 #include "engine/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/playfield/EnemyManager.h"
+#include "game/playfield/Player.h"
+#include "game/powerups/Shield.h"
 #include "game/powerups/SlowMotion.h"
 #include "game/scoring/ScoreManager.h"
 
@@ -46,4 +48,18 @@ void PowerUpManager::Update() {
 void PowerUpManager::SetPowerToFalse() {
     isInPower = false;
     EnemyManager::lastPowerGot = ScoreManager::score;
+}
+
+void PowerUpManager::EndPowers() {
+    isInPower = false;
+    SlowMotion::isInSlowMotion = false;
+    slowMotionTimer = 0;
+    Shield::isInShieldMode = false;
+    Shield::currentHit = 0;
+    if (Player* box = Player::Instance.Get())
+        if (box->shield) box->shield->SetActive(false);
+}
+
+void PowerUpManager::ClearTint() {
+    if (Image* panel = slowMotionPanel.Get()) panel->color = slowMotionColor.WithAlpha(0);
 }

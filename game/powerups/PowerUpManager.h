@@ -42,7 +42,7 @@ public:
     int currentShieldTolaranceLimit = 1;
     // The tint's colour, read from the panel when the scene begins.
     Color slowMotionColor;
-    // Seconds of the current slow motion so far; reset only when it expires.
+    // Seconds of the current slow motion so far; from 0 at each start of slow motion.
     float slowMotionTimer = 0;
 
     void Awake() override;
@@ -51,4 +51,10 @@ public:
 
     // Ends the power state and marks the current score as the spawner's last power.
     void SetPowerToFalse();
+    // Ends every power with the run: shield mode with its hits and bubble, slow motion with its
+    // timer, and the power flag (a bullet emitter stops firing once the run is over). The tint
+    // then eases out.
+    void EndPowers();
+    // Takes the slow-motion tint off at once, for a run that starts clean.
+    void ClearTint();
 };

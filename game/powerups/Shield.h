@@ -1,7 +1,8 @@
 #pragma once
 // The shield around the box. Switching its object on starts shield mode: the hit count restarts
 // and the shield's parts pop in. Hits are counted by the box's contact routine, which breaks the
-// shield once the count passes the level's limit; the mode and the count outlive runs and reloads.
+// shield once the count passes the level's limit. The mode and the count are process-wide, so the
+// run controller ends them with every run.
 
 #include <vector>
 

@@ -11,6 +11,6 @@ public:
     // Slow motion is on; lives for the process.
     static inline ProcessWide<bool> isInSlowMotion = false;
 
-    // Turns slow motion on.
+    // Turns slow motion on, its timer from zero.
     static void SlowDown();
 };

@@ -8,6 +8,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/CONSTANT.h"
 #include "game/flow/GlobalData.h"
+#include "game/flow/RunLog.h"
 #include "game/screens/UIHome.h"
 #include "game/services/SocialService.h"
 #include "game/toolkit/Actions.h"
@@ -27,6 +28,10 @@ void ScoreManager::Awake() {
 void ScoreManager::Update() {
     if (!GlobalData::IsPlaying()) return;
     score += Time::deltaTime;
+    if (RunRecord* run = RunLog::Playing()) {
+        run->score = score;
+        run->frames += 1;
+    }
     dt += Time::deltaTime;
     if (dt > CLOCK_REFRESH) {
         dt = 0;

@@ -4,6 +4,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/CONSTANT.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
@@ -40,6 +41,14 @@ void Buttons::Replay() {
 void Buttons::Home() {
     Click();
     if (Navigation::Instance) Navigation::Instance->LoadScene(0, true);
+}
+
+void Buttons::HomeFromPause() {
+    if (!GlobalData::isInPause) return;
+    GlobalData::isInGamePlay = false;
+    GlobalData::isGameOver = true;
+    if (GameManager::Instance) GameManager::Instance->DoResume();
+    Home();
 }
 
 void Buttons::PowerUp() {

@@ -21,6 +21,9 @@ public:
     void Replay();
     // Reloads the scene behind the loading overlay.
     void Home();
+    // Leaves a paused run for the menu: the run ends where it stands (nothing can end it a second time while the
+    // overlay fades) and the clock runs again so that the reload's overlay can play.
+    void HomeFromPause();
     // Opens the home screen's power-up page.
     void PowerUp();
     // Opens the home screen's settings panel.

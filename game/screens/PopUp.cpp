@@ -15,6 +15,23 @@ void PopUp::Awake() {
     if (Instance) return;
     Instance = this;
     if (canvas) canvas->SetActive(false);
+    if (submit) submitPlace = submit->transform.LocalPosition();
+    if (cancel) cancelPlace = cancel->transform.LocalPosition();
+}
+
+void PopUp::LayOutButtons(bool isWarning) {
+    const bool isPair = submit && cancel && submit->ActiveSelf() && cancel->ActiveSelf();
+    // A lone button sits in the middle of the box.
+    if (submit) submit->transform.SetLocalPosition(isPair ? submitPlace : Vector3{0, submitPlace.y, submitPlace.z});
+    if (cancel) cancel->transform.SetLocalPosition(isPair ? cancelPlace : Vector3{0, cancelPlace.y, cancelPlace.z});
+    // A warning's way ahead (quitting, say) takes the warning colour and the way back the reassuring one; otherwise
+    // going ahead is the inviting answer and the other a calm one.
+    const bool isRisky = isWarning && isPair;
+    auto look = [](Image* image, int picture) {
+        if (image && picture != Pictures::NONE) image->picture = picture;
+    };
+    look(submitImage.Get(), isRisky ? warningPicture : positivePicture);
+    look(cancelImage.Get(), isRisky ? positivePicture : calmPicture);
 }
 
 void PopUp::OnDestroy() {
@@ -44,6 +61,7 @@ void PopUp::Open(const std::string& detailsText, Ref<GameObject> image, const st
         if (cancelTextValue) cancelTextValue->text = cancelText;
         if (cancel) cancel->SetActive(true);
     }
+    LayOutButtons(image && image == warningImage);
 
     if (cancelAnimation) {
         if (canvas) canvas->SetActive(true);

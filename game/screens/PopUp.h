@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Object.h"
+#include "engine/Pictures.h"
 #include "engine/ProcessWide.h"
 #include "game/toolkit/Callback.h"
 
@@ -30,6 +31,13 @@ public:
     Ref<Text> submitTextValue;
     Ref<Text> cancelTextValue;
     Ref<Text> details;
+    // The buttons' pictures and the three looks they take: going ahead, staying calm, and going ahead where the
+    // dialog warns (the answer that quits).
+    Ref<Image> submitImage;
+    Ref<Image> cancelImage;
+    int positivePicture = Pictures::NONE;
+    int calmPicture = Pictures::NONE;
+    int warningPicture = Pictures::NONE;
 
     bool isOpen = false;
     bool cancelAnimation = false;
@@ -53,6 +61,9 @@ public:
     bool IsOpen() const { return isOpen; }
 
 private:
+    Vector3 submitPlace{0, 0, 0};
+    Vector3 cancelPlace{0, 0, 0};
+    void LayOutButtons(bool isWarning);
     Task Opening();
     Task Closing(Callback isClicked);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The play hints on the left and right half of the screen: each time the hint panel becomes active
 // they slide in from the sides, stay five seconds of frame time and slide out, and the panel hides.
+// A run that ends sooner takes them out the same way.
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -12,7 +13,11 @@ public:
     Ref<GameObject> right;
 
     void OnEnable() override;
+    void Update() override;
 
 private:
+    TaskHandle showing;
+    bool isLeaving = false;
     Task ShowHints();
+    Task HideHints();
 };

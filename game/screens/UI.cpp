@@ -69,17 +69,20 @@ void UI::HideHomeMenu(Callback isHidden) {
 }
 
 void UI::ShowGameOverMenu(Callback isShown) {
+    isGameOverMenuShown = false;
     if (currentActivePanel) currentActivePanel->SetActive(true);
     StartTask(GameOverSequence(std::move(isShown)));
 }
 
 Task UI::GameOverSequence(Callback isShown) {
     co_await PV::wait_1s;
+    isGameOverMenuShown = true;
     Invoke(isShown, true);
     if (UIHome::Instance) StartTask(UIHome::Instance->ShowingHomeMenu([](bool) {}));
     if (UIGamePlay) UIGamePlay->SetActive(false);
 }
 
 void UI::ShowGamePlayMenu() {
+    isGameOverMenuShown = false;
     if (UIGamePlay) UIGamePlay->SetActive(true);
 }

@@ -32,6 +32,9 @@ public:
     Ref<GameObject> UIGamePlay;
     Ref<GameObject> UIPause;
     Ref<GameObject> currentActivePanel;
+    // The game-over menu of the last run has finished showing (its one-second step has run). A
+    // home screen made after that shows the share card; one made earlier leaves it to that step.
+    bool isGameOverMenuShown = false;
 
     void Awake() override;
     void Start() override;

@@ -7,6 +7,7 @@
 #include "game/powerups/UIPowerUp.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/Buttons.h"
+#include "game/screens/UI.h"
 #include "game/screens/UISettings.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
@@ -44,7 +45,10 @@ void UIHome::Start() {
         SoundManager::Instance->CheckMusic();
     }
     if (ScoreManager::Instance) ScoreManager::Instance->SetScoreToGameOverUI();
-    if (GlobalData::isGameOver && cropSharing) cropSharing->SetActive(true);
+    // The first game over after a replay makes the home screen start here: the card still waits
+    // for the game-over menu's one-second step.
+    if (GlobalData::isGameOver && cropSharing && UI::Instance && UI::Instance->isGameOverMenuShown)
+        cropSharing->SetActive(true);
     if (uiPowerUp) uiPowerUp->CheckCurrentPowers();
     CheckToShowAlert();
 }

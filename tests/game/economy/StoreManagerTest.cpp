@@ -35,13 +35,19 @@ protected:
 };
 } // namespace
 
-TEST_F(StoreManagerTest, CatalogueHoldsTheDefaultItemAndFiveLevelsOfEachPowerAtTheirPrices) {
+TEST_F(StoreManagerTest, CatalogueHoldsTheCharactersThenFiveLevelsOfEachPowerAtTheirPrices) {
     ASSERT_TRUE(StoreManager::instance);
     const auto& items = StoreManager::instance->nonConsumableProducts;
-    ASSERT_EQ(items.size(), 16u);
+    ASSERT_EQ(items.size(), 25u);
+    // The characters in shop order, the free default first, each dearer than the one before.
     EXPECT_EQ(items[0].id, "Weapon1");
+    EXPECT_EQ(items[0].price, 0);
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_EQ(items[i].id, "Weapon" + std::to_string(i + 1));
+        EXPECT_GT(items[i].price, items[i - 1].price);
+    }
     const std::vector<int> prices{0, 100, 150, 300, 500};
-    int index = 1;
+    int index = 10;
     for (const char* power : {"BulletPower", "ShieldPower", "SlowMotionPower"}) {
         for (int level = 0; level < 5; ++level, ++index) {
             EXPECT_EQ(items[index].id, std::string(power) + std::to_string(level));

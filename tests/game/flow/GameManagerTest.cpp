@@ -131,7 +131,6 @@ TEST_F(GameManagerTest, PlayAgainAfterAGameOverResetsTheRunAndSlidesTheBoxBack) 
     game.StopSpawning();
     game.StepSeconds(3);
     Die();
-    const float finalScore = ScoreManager::score;
     ScoreManager::isCelebrationShown = true;
     // The game-over menu parks the box a second later.
     game.StepSeconds(1.5f);
@@ -145,7 +144,7 @@ TEST_F(GameManagerTest, PlayAgainAfterAGameOverResetsTheRunAndSlidesTheBoxBack) 
     EXPECT_EQ(ScoreManager::score, 0);
     EXPECT_FALSE(ScoreManager::isCelebrationShown);
     EXPECT_TRUE(player.IsAlive());
-    EXPECT_EQ(EnemyManager::lastPowerGot, finalScore);
+    EXPECT_EQ(EnemyManager::lastPowerGot, 0) << "pickups are spaced from the run's own start";
     game.StepSeconds(0.15f);
     EXPECT_GT(player.GetTransform().LocalPosition().x, 0.1f);
     game.StepSeconds(0.2f);

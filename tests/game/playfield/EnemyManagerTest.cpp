@@ -108,23 +108,23 @@ TEST_F(EnemyManagerTest, PickupsAreGatedByTheLastPowerTheActivePowerAndAFreshRan
     EXPECT_EQ(EnemyManager::lastPowerGot, 30.0f) << "a released pickup marks the score";
 }
 
-TEST_F(EnemyManagerTest, ARunAfterAnotherWaitsForMoreThanFivePastThePreviousFinalScore) {
+TEST_F(EnemyManagerTest, ARunAfterAnotherSpacesItsPickupsFromItsOwnStart) {
     ASSERT_TRUE(game.StartRun());
     KeepBoxAndScoreStill();
     ScoreManager::score = 30;
     Player::Instance->DestroyPlayer();
     game.Step(120);
     ASSERT_TRUE(game.StartRun());
-    ASSERT_EQ(EnemyManager::lastPowerGot, 30.0f);
+    ASSERT_EQ(EnemyManager::lastPowerGot, 0.0f);
     ASSERT_EQ(ScoreManager::score, 0.0f);
 
     const long long before = game.Counter("pickupsReleased");
     for (int i = 0; i < 100; ++i) {
-        ScoreManager::score = 34.9f;
+        ScoreManager::score = 4.9f;
         game.Step(1, RELEASE_EVERY_FRAME);
     }
     EXPECT_EQ(game.Counter("pickupsReleased"), before);
-    ScoreManager::score = 35.1f;
+    ScoreManager::score = 25.1f;
     game.Step(1, RELEASE_EVERY_FRAME);
     EXPECT_EQ(game.Counter("pickupsReleased"), before + 1);
 }

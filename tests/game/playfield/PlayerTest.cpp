@@ -95,21 +95,6 @@ TEST_F(PlayerTest, ALevelFourShieldAbsorbsFiveHitsAndTheFifthBreaksIt) {
     EXPECT_TRUE(GlobalData::isGameOver);
 }
 
-TEST_F(PlayerTest, AShieldStillUpAtGameOverCarriesIntoTheNextRun) {
-    RaiseShield(2);
-    Drop<Enemy>();
-    ASSERT_EQ(Shield::currentHit, 2);
-    player->DestroyPlayer();
-    game.StepSeconds(1.5f);
-    ASSERT_TRUE(game.StartRun());
-    game.StopSpawning();
-    EXPECT_TRUE(Shield::isInShieldMode);
-    // The count goes on where it stood: this hit passes the limit and breaks the shield.
-    Drop<Enemy>();
-    EXPECT_FALSE(GlobalData::isGameOver);
-    EXPECT_FALSE(Shield::isInShieldMode);
-}
-
 TEST_F(PlayerTest, ACoinGoesToTheWalletAlsoWhenABulletTookItFirst) {
     const int before = StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
     Drop<Coin>();

@@ -1,5 +1,5 @@
 // The shield: collected through its pickup, it absorbs as many block hits as its level allows,
-// including the one that breaks it, and stays up across a game over into the next run.
+// including the one that breaks it.
 
 #include <gtest/gtest.h>
 
@@ -69,24 +69,6 @@ TEST_F(ShieldTest, Level4AbsorbsFiveHitsTheFifthBreaksIt) {
         ASSERT_TRUE(Shield::isInShieldMode) << "hit " << hit;
     }
     EXPECT_TRUE(Hit());
-    EXPECT_FALSE(Shield::isInShieldMode);
-    EXPECT_FALSE(Hit());
-}
-
-TEST_F(ShieldTest, AShieldStillUpAtGameOverCarriesIntoTheNextRun) {
-    OwnLevels({"ShieldPower1"});
-    StartQuietRun();
-    CollectShield();
-    ASSERT_TRUE(Hit());
-    ASSERT_EQ(Shield::currentHit, 2);
-    Player::Instance->DestroyPlayer();
-    game.Step(90);
-
-    ASSERT_TRUE(game.StartRun());
-    game.StopSpawning();
-    EXPECT_TRUE(Shield::isInShieldMode);
-    EXPECT_EQ(Shield::currentHit, 2);
-    EXPECT_TRUE(Hit()) << "the carried shield absorbs, and its count passes the limit";
     EXPECT_FALSE(Shield::isInShieldMode);
     EXPECT_FALSE(Hit());
 }

@@ -1,5 +1,5 @@
 // Slow motion: how long it lasts, the spawn interval it sets, the tint it eases in and out, and
-// what a pause or a game over does to its timer.
+// what a pause does to its timer.
 
 #include <gtest/gtest.h>
 
@@ -100,20 +100,4 @@ TEST_F(SlowMotionTest, TheTintEasesUpToHalfAlphaAndBackByTheFrameShare) {
         EXPECT_NEAR(TintAlpha(), alpha * (1 - k), 1e-5f);
         alpha = TintAlpha();
     }
-}
-
-TEST_F(SlowMotionTest, AGameOverEndsSlowMotionButKeepsItsElapsedTime) {
-    Collect();
-    game.Step(16, DT);
-    Player::Instance->DestroyPlayer();
-    EXPECT_FALSE(SlowMotion::isInSlowMotion);
-    game.Step(20, DT);
-    ASSERT_TRUE(game.StartRun());
-    game.StopSpawning();
-    EXPECT_EQ(powers->slowMotionTimer, 2.0f);
-    Collect();
-    game.Step(24, DT);
-    EXPECT_TRUE(SlowMotion::isInSlowMotion);
-    game.Step(1, DT);
-    EXPECT_FALSE(SlowMotion::isInSlowMotion) << "the next slow motion ends 2 s sooner";
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Dresses a sprite or an interface image as the current character: it takes the character's
+// picture from the resources under path + id when it starts, when it comes back on, and whenever
+// the current character changes.
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Graphics.h"
+#include "engine/Object.h"
+
+class CharacterSkin : public Behaviour {
+public:
+    // Resource path of the character textures.
+    std::string path;
+    Ref<SpriteRenderer> sprite;
+    Ref<Image> image;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    // Puts the current character's picture on the sprite and the image.
+    void Apply();
+
+private:
+    int subscription = 0;
+};

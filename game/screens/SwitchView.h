@@ -1,0 +1,30 @@
+#pragma once
+// Shows the state of the sound or the music switch on a row: its icon and the word ON or OFF. It follows the
+// switch wherever it was flipped from (the settings page, the pause card), redrawing only when the state changes.
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Graphics.h"
+#include "engine/Object.h"
+#include "engine/Pictures.h"
+
+class SwitchView : public Behaviour {
+public:
+    enum class Kind { Sound, Music };
+    Kind kind = Kind::Sound;
+    // Either may be empty.
+    Ref<Image> icon;
+    Ref<Text> state;
+    int onPicture = Pictures::NONE;
+    int offPicture = Pictures::NONE;
+    Color onColor;
+    Color offColor;
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    static constexpr int UNKNOWN = -1;
+    int shown = UNKNOWN;
+    void Refresh();
+};

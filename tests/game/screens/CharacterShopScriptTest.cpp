@@ -1,0 +1,33 @@
+// The committed shop script played by the real binary on a store seeded with coins: the player buys
+// the second character and starts a run wearing it, and the report says so.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/SettingsStore.h"
+#include "tests/app/RunSkelmo.h"
+#include "tests/support/TempDir.h"
+
+TEST(CharacterShopScript, APlayerBuysTheSecondCharacterAndRunsWearingIt) {
+    TempDir dir;
+    {
+        SettingsStore seeded(dir.Path() / "settings.db");
+        seeded.SetInt("VIRTUAL_CURRENCY", 200);
+    }
+    const std::string script = std::string(SKELMO_SOURCE_DIR) + "/tests/scripts/character-shop.script";
+    const ProcessResult run = RunSkelmo({"--headless", "--data-dir", dir.Path().string(), "--script", script,
+                                         "--frames", "300", "--seed", "3", "--report"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["character"], "Weapon2");
+    EXPECT_EQ(report["coins"], 140);
+    const auto owned = report["owned"].get<std::vector<std::string>>();
+    EXPECT_EQ(owned, (std::vector<std::string>{"Weapon1", "Weapon2"}));
+    EXPECT_EQ(report["characters"].size(), 10u);
+    EXPECT_EQ(report["characters"][1], "Weapon2");
+    EXPECT_EQ(report["counters"]["runs"], 1) << "the run started from the home screen";
+}
