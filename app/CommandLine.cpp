@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "app/Version.h"
@@ -37,7 +38,7 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     app.add_flag("--fullscreen", options.isFullscreen, "Start fullscreen (F11 toggles)");
     app.add_flag("--headless", options.isHeadless, "No window, no audio device, fixed frame time");
     auto* framesOption =
-        app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1LL, 1LL << 40))->type_name("N");
+        app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1LL, MAX_FRAMES))->type_name("N");
     app.add_option("--dt", options.frameTime, "Headless frame time in seconds (default 1/60)")
         ->check(CLI::Range(1e-6f, MAX_FRAME_TIME))
         ->type_name("S");
@@ -77,6 +78,11 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     if (!window.empty() && !ParseSize(window, options.windowWidth, options.windowHeight)) {
         message = "--window: expected WxH in pixels, each at least " + std::to_string(MIN_WINDOW_SIDE) +
                   " (such as 540x960), got '" + window + "'";
+        return Outcome::Error;
+    }
+    // NaN passes a range check (every comparison with it is false).
+    if (!std::isfinite(options.frameTime)) {
+        message = "--dt: expected seconds between 1e-06 and 1, got a value that is not a number";
         return Outcome::Error;
     }
     if (options.isHeadless && options.isFullscreen) {

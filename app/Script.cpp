@@ -5,11 +5,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ShellOptions.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/UISystem.h"
 
 namespace {
+// A script is hand-written or generated input, never megabytes of it; a bigger file is refused
+// before it is read.
+constexpr std::uintmax_t MAX_SCRIPT_BYTES = 16u << 20;
+// Quoted input in messages is cut to this many bytes.
+constexpr std::size_t MAX_QUOTED_BYTES = 60;
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 constexpr const char* USAGE = "expected 'FRAME press X Y', 'FRAME release', 'FRAME tap NAME', 'FRAME back', "
                               "'FRAME app-pause', 'FRAME app-resume' or 'FRAME screenshot FILE'";
 
@@ -29,6 +37,24 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
+// Input quoted in a message: printable ASCII as it is, every other byte as \xNN, cut to a short length.
+std::string Quoted(std::string_view text) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string quoted;
+    for (std::size_t i = 0; i < text.size() && i < MAX_QUOTED_BYTES; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            quoted += static_cast<char>(c);
+        } else {
+            quoted += "\\x";
+            quoted += HEX[c >> 4];
+            quoted += HEX[c & 0xf];
+        }
+    }
+    if (text.size() > MAX_QUOTED_BYTES) quoted += "...";
+    return quoted;
+}
+
 template <typename Number> bool ParseNumber(std::string_view word, Number& value) {
     if (word.empty()) return false;
     const char* end = word.data() + word.size();
@@ -38,9 +64,21 @@ template <typename Number> bool ParseNumber(std::string_view word, Number& value
 } // namespace
 
 bool Script::Load(const std::filesystem::path& file, std::string& error) {
+    const std::string name = Quoted(file.string());
+    std::error_code code;
+    if (std::filesystem::is_directory(file, code)) {
+        error = "--script: " + name + " is a folder, not a script file";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, code);
+    if (!code && size > MAX_SCRIPT_BYTES) {
+        error = "--script: " + name + " is " + std::to_string(size >> 20) + " MiB; a script may hold at most " +
+                std::to_string(MAX_SCRIPT_BYTES >> 20) + " MiB";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = "--script: cannot read " + file.string();
+        error = "--script: cannot read " + name;
         return false;
     }
     std::ostringstream text;
@@ -49,9 +87,10 @@ bool Script::Load(const std::filesystem::path& file, std::string& error) {
 }
 
 bool Script::Parse(std::string_view text, std::string_view name, std::string& error) {
-    source = name;
+    source = Quoted(name);
     lines.clear();
     next = 0;
+    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
     int number = 0;
     for (std::size_t start = 0; start <= text.size();) {
         std::size_t end = text.find('\n', start);
@@ -63,18 +102,18 @@ bool Script::Parse(std::string_view text, std::string_view name, std::string& er
         if (rest.empty()) continue;
         auto fail = [&](std::string_view what) {
             error = "script " + source + " line " + std::to_string(number) + ": " + std::string(what) + ", got '" +
-                    std::string(Trim(raw)) + "'";
+                    Quoted(Trim(raw)) + "'";
             return false;
         };
         Line line;
         line.number = number;
-        if (!ParseNumber(TakeWord(rest), line.frame) || line.frame < 1)
-            return fail("expected a frame number (1 or more) first");
+        if (!ParseNumber(TakeWord(rest), line.frame) || line.frame < 1 || line.frame > MAX_FRAMES)
+            return fail("expected a frame number from 1 to " + std::to_string(MAX_FRAMES) + " first");
         const std::string_view verb = TakeWord(rest);
         if (verb == "press") {
             line.kind = Kind::Press;
             if (!ParseNumber(TakeWord(rest), line.point.x) || !ParseNumber(TakeWord(rest), line.point.y) ||
-                !rest.empty() || line.point.x < 0 || line.point.x > 1 || line.point.y < 0 || line.point.y > 1)
+                !rest.empty() || !(line.point.x >= 0 && line.point.x <= 1 && line.point.y >= 0 && line.point.y <= 1))
                 return fail("expected 'FRAME press X Y' with X and Y between 0 and 1");
         } else if (verb == "tap" || verb == "screenshot") {
             line.kind = verb == "tap" ? Kind::Tap : Kind::Screenshot;
@@ -128,7 +167,7 @@ bool Script::BeforeFrame(long long frame, Engine& engine, std::string& error) {
         case Kind::Tap: {
             GameObject* target = engine.Find(line.argument, true);
             if (!target || !UISystem::CanvasOf(*target)) {
-                error = "script " + source + " line " + std::to_string(line.number) + ": tap " + line.argument +
+                error = "script " + source + " line " + std::to_string(line.number) + ": tap " + Quoted(line.argument) +
                         ": no active interface object of that name at frame " + std::to_string(frame);
                 return false;
             }

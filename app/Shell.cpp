@@ -101,6 +101,23 @@ int Shell::Run() {
     seed = options.seed ? *options.seed : std::random_device{}();
     Random::InitState(seed);
     const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    // Two copies on one folder would each keep their own picture of the store; the second one stops.
+    std::string lockError;
+    switch (folderLock.Acquire(dataDir, lockError)) {
+    case DataFolderLock::Outcome::Locked:
+        break;
+    case DataFolderLock::Outcome::HeldByAnother: {
+        const std::string text =
+            "Skelmo is already running with the data folder " + dataDir.string() + ". Close it first.";
+        std::fprintf(stderr, "skelmo: %s\n", text.c_str());
+        if (!options.isHeadless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Version::NAME, text.c_str(), nullptr);
+        return FAILURE;
+    }
+    case DataFolderLock::Outcome::Failed:
+        // A folder that cannot hold the lock file cannot hold the store either: the store says so.
+        Debug::Log("Data folder: " + lockError);
+        break;
+    }
     // On the desktop the log also goes to a file in the data folder, for reports from players.
     if (!options.isHeadless) {
         std::error_code ignored;
@@ -166,7 +183,7 @@ void Shell::AfterFrame(uint64_t allocationsInFrame, double updateMicros, double 
     if (!isInPlay || ++playFrames <= WARM_UP_FRAMES) return;
     countedFrames++;
     countedAllocations += allocationsInFrame;
-    frameAllocations.push_back(static_cast<uint32_t>(allocationsInFrame));
+    framesByAllocations[std::min<uint64_t>(allocationsInFrame, ALLOCATION_BINS - 1)] += 1;
 }
 
 void Shell::MarkFirstFrame() {
@@ -334,13 +351,15 @@ int Shell::Finish(Engine& engine, int status) {
         if (countedFrames > 0) {
             // The typical frame: the median. Events that build objects (a bullet emitter, a pool's new
             // high-water mark) allocate on their own frames; the total and their count show them.
-            auto middle = frameAllocations.begin() + static_cast<std::ptrdiff_t>(frameAllocations.size() / 2);
-            std::nth_element(frameAllocations.begin(), middle, frameAllocations.end());
-            figures.allocationsPerFrameInPlay = *middle;
+            const long long middle = countedFrames / 2;
+            long long seen = 0;
+            std::size_t median = 0;
+            while (median + 1 < ALLOCATION_BINS && seen + static_cast<long long>(framesByAllocations[median]) <= middle)
+                seen += static_cast<long long>(framesByAllocations[median++]);
+            figures.allocationsPerFrameInPlay = static_cast<long long>(median);
             figures.allocationsInPlay = countedAllocations;
             figures.framesInPlay = countedFrames;
-            figures.framesAllocatingInPlay = std::count_if(frameAllocations.begin(), frameAllocations.end(),
-                                                           [](uint32_t count) { return count > 0; });
+            figures.framesAllocatingInPlay = countedFrames - static_cast<long long>(framesByAllocations[0]);
         }
         figures.peakRssKiB = Report::PeakRssKiB();
         figures.firstFrameMillis = firstFrameMillis;

@@ -4,6 +4,7 @@
 // (fixed frame time, no window, no audio device, drawing only on the frames that are captured). Scripted input,
 // the autoplay bot, screenshots and the JSON report hook into the same loop.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "app/FrameStats.h"
 #include "app/Script.h"
 #include "app/ShellOptions.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FontFiles.h"
 
 class Engine;
@@ -55,6 +57,8 @@ private:
     int Finish(Engine& engine, int status);
 
     ShellOptions options;
+    // Held from before the engine opens the folder until the program ends.
+    DataFolderLock folderLock;
     Script script;
     Autoplay autoplay;
     FontFiles fonts;
@@ -70,6 +74,8 @@ private:
     long long playFrames = 0;
     long long countedFrames = 0;
     uint64_t countedAllocations = 0;
-    // Allocations of each counted frame in play, for the median.
-    std::vector<uint32_t> frameAllocations;
+    // How many counted frames in play made each number of allocations (the last entry: that many or
+    // more), for the median in bounded memory.
+    static constexpr std::size_t ALLOCATION_BINS = 256;
+    std::array<uint64_t, ALLOCATION_BINS> framesByAllocations{};
 };

@@ -7,6 +7,10 @@
 
 #include "platform/DesktopPlugin.h"
 
+// The largest frame number of --frames and of script lines: about 580 years of play at 60 frames a
+// second, and far from overflowing when a frame is added to.
+constexpr long long MAX_FRAMES = 1LL << 40;
+
 struct ShellOptions {
     int windowWidth = 540;
     int windowHeight = 960;

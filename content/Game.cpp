@@ -5,6 +5,7 @@
 #include "content/SceneValues.h"
 #include "content/art/FallingArt.h"
 #include "content/art/PlayfieldArt.h"
+#include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
 #include "engine/Engine.h"
 
@@ -17,6 +18,7 @@ const Pictures& GeneratedArt() {
         PlayfieldArt::Generate(pictures, SceneValues::PLATFORM_WIDTH, SceneValues::PLATFORM_THICKNESS);
         FallingArt::Generate(pictures);
         UiArt::Generate(pictures);
+        RewardArt::Generate(pictures);
         return pictures;
     }();
     return art;

@@ -1,5 +1,6 @@
 #include "content/ui/CanvasContent.h"
 
+#include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
 #include "content/ui/Panels.h"
 #include "content/ui/UiValues.h"
@@ -45,6 +46,7 @@ void BuildServices(Engine& engine) {
 
 void BuildCanvas(Engine& engine) {
     UiArt::Generate(engine.GetPictures());
+    RewardArt::Generate(engine.GetPictures());
     engine.BeginConstruction();
 
     GameObject& root = engine.CreateObject("Canvas");
@@ -56,16 +58,10 @@ void BuildCanvas(Engine& engine) {
     ui.purchasePageTemplate = {"UIPurchase", BuildPurchase};
     ui.leaderboardTemplate = {"UILeaderboard", BuildLeaderboard};
     ui.achievementsTemplate = {"UIAchievements", BuildAchievements};
-    ui.gameOverTemplate = {"UIGameOver", [](Engine& e) -> GameObject& {
-                               return BuildPlaceholder(e, "UIGameOver", "GAME OVER", "PLAY AGAIN OR GO HOME");
-                           }};
-    ui.freeGiftTemplate = {"UIFreeGift", [](Engine& e) -> GameObject& {
-                               return BuildPlaceholder(e, "UIFreeGift", "FREE GIFT", "NO GIFT TO OPEN YET");
-                           }};
-    ui.characterGiftTemplate = {"UICharacterGift", [](Engine& e) -> GameObject& {
-                                    return BuildPlaceholder(e, "UICharacterGift", "NEW CHARACTER",
-                                                            "NO CHARACTER TO UNLOCK YET");
-                                }};
+    ui.gameOverTemplate = {"UIGameOver", BuildGameOver};
+    ui.freeGiftTemplate = {"UIFreeGift", BuildFreeGift};
+    // No character gift yet: without its template the character-gift offers stay hidden.
+    ui.characterGiftTemplate = {};
 
     GameObject& gamePlay = BuildGamePlay(engine, &root.transform);
     ui.UIGamePlay = gamePlay;

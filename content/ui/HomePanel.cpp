@@ -187,6 +187,7 @@ GameObject& BuildHome(Engine& engine) {
     BuildScores(engine, home, &panel.transform);
     BuildPlayRow(engine, home, &panel.transform);
     BuildButtonRows(engine, home, &panel.transform);
+    BuildOfferStrip(engine, home, &panel.transform);
     // Over the rows, so its open share button lies above whatever shares its place.
     BuildShareCard(engine, home, &panel.transform);
     // Last, so they lie over everything else of the panel.

@@ -21,10 +21,14 @@ void BuildShareCard(Engine& engine, UIHome& home, Transform* panel);
 // The game service's views: the ten best scores, and the seven achievements.
 GameObject& BuildLeaderboard(Engine& engine);
 GameObject& BuildAchievements(Engine& engine);
+// The strip of gift offers that the home screen shows after a run.
+void BuildOfferStrip(Engine& engine, UIHome& home, Transform* panel);
+// The game-over panel: the run's scores, the reward offers and the end-of-run buttons.
+GameObject& BuildGameOver(Engine& engine);
+// The free-gift panel: the box that drops in and opens into coins.
+GameObject& BuildFreeGift(Engine& engine);
 // The coin shop.
 GameObject& BuildPurchase(Engine& engine);
-// Panels whose screens come later: an honest card that says so and leads back.
-GameObject& BuildPlaceholder(Engine& engine, std::string name, std::string title, std::string body);
 // The run's clock, pause button and in-run NEW BEST badge; hidden until a run starts.
 GameObject& BuildGamePlay(Engine& engine, Transform* canvas);
 // The hold-left, hold-right hints at the start of a run.

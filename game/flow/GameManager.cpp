@@ -38,6 +38,7 @@ void GameManager::Start() {
 
 void GameManager::DoReset() {
     SetHomeMember(&UIHome::cropSharing, false);
+    SetHomeMember(&UIHome::offerStrip, false);
     if (UIHome::Instance && UIHome::Instance->uiPowerUp) UIHome::Instance->uiPowerUp->CheckCurrentPowers();
     if (PowerUpManager* powers = PowerUpManager::Instance.Get()) {
         powers->SetPowerToFalse();
@@ -96,6 +97,7 @@ void GameManager::DoGameOver() {
     Callback isShown = [](bool) {
         SetHomeMember(&UIHome::cropSharing, true);
         if (IncentiveService::Instance) IncentiveService::Instance->CheckOffer();
+        if (UIHome::Instance) UIHome::Instance->CheckOfferStrip();
         if (Player* player = Player::Instance.Get())
             player->GetTransform().SetPosition({player->gameOverPosition.x, player->gameOverPosition.y, 0});
     };

@@ -45,10 +45,12 @@ void UIHome::Start() {
         SoundManager::Instance->CheckMusic();
     }
     if (ScoreManager::Instance) ScoreManager::Instance->SetScoreToGameOverUI();
-    // The first game over after a replay makes the home screen start here: the card still waits
-    // for the game-over menu's one-second step.
-    if (GlobalData::isGameOver && cropSharing && UI::Instance && UI::Instance->isGameOverMenuShown)
-        cropSharing->SetActive(true);
+    // The first game over after a replay makes the home screen start here: the card and the gift
+    // offers still wait for the game-over menu's one-second step.
+    if (GlobalData::isGameOver && UI::Instance && UI::Instance->isGameOverMenuShown) {
+        if (cropSharing) cropSharing->SetActive(true);
+        CheckOfferStrip();
+    }
     if (uiPowerUp) uiPowerUp->CheckCurrentPowers();
     CheckToShowAlert();
 }
@@ -184,6 +186,21 @@ void UIHome::WatchVideo() {
     AnalyticsService::ReprotToUA("COIN_VIDEO_TAKEN");
 }
 
+void UIHome::CheckOfferStrip() {
+    const bool isFreeGiftDue = IncentiveService::IsToShowFreeGiftOffer();
+    const bool isCharacterGiftDue = IncentiveService::IsToShowCharacterGiftOffer();
+    const float half = isFreeGiftDue && isCharacterGiftDue ? offerSpacing * 0.5f : 0;
+    if (freeGiftOffer) {
+        freeGiftOffer->SetActive(isFreeGiftDue);
+        freeGiftOffer->transform.SetLocalPosition(AtX(freeGiftOffer, -half));
+    }
+    if (characterGiftOffer) {
+        characterGiftOffer->SetActive(isCharacterGiftDue);
+        characterGiftOffer->transform.SetLocalPosition(AtX(characterGiftOffer, half));
+    }
+    if (offerStrip) offerStrip->SetActive(isFreeGiftDue || isCharacterGiftDue);
+}
+
 void UIHome::Back() {
     if (uiSettings && uiSettings->GetGameObject().ActiveInHierarchy()) {
         uiSettings->StartTask(uiSettings->Closing());
@@ -225,4 +242,12 @@ void UIHome::Like() {
 }
 void UIHome::Follow() {
     if (Buttons::Instance) Buttons::Instance->Follow();
+}
+void UIHome::OpenFreeGiftPanel() {
+    AnalyticsService::ReprotToUA("FREE_GIFT_TAKEN");
+    if (Buttons::Instance) Buttons::Instance->OpenFreeGiftPanel();
+}
+void UIHome::OpenCharacterGiftPanel() {
+    AnalyticsService::ReprotToUA("CHARACTER_UNLOCK_OFFER_TAKEN");
+    if (Buttons::Instance) Buttons::Instance->OpenCharacterGiftPanel();
 }

@@ -46,6 +46,12 @@ public:
     Ref<UISettings> uiSettings;
     Ref<GameObject> watchVideo;
     Ref<ParticleSystem> coinParticle;
+    // The gift offers shown after a run, and the strip that holds them.
+    Ref<GameObject> offerStrip;
+    Ref<GameObject> freeGiftOffer;
+    Ref<GameObject> characterGiftOffer;
+    // The distance between the two offers' centres when both show; one alone stands in the middle.
+    float offerSpacing = 320;
     bool isTogglingSettingsButton = false;
 
     void Awake() override;
@@ -64,6 +70,8 @@ public:
     void ToggleSettingsButton();
     // The rewarded-video offer: hides its button and asks the ad service for a video worth 20 coins.
     void WatchVideo();
+    // After a run, shows the strip with each gift offer that is due; hides it when none is.
+    void CheckOfferStrip();
     // Closes the settings panel if open; otherwise, outside a run, asks whether to quit.
     void Back() override;
 
@@ -79,6 +87,9 @@ public:
     void Rate();
     void Like();
     void Follow();
+    // The gift offers: each is reported as taken, then its panel replaces the home screen.
+    void OpenFreeGiftPanel();
+    void OpenCharacterGiftPanel();
 
 private:
     Task SwapSettingsRows();

@@ -1,0 +1,12 @@
+#include "game/services/IncentiveRow.h"
+
+#include "game/toolkit/Actions.h"
+
+void IncentiveRow::OnEnable() {
+    if (!childParent) return;
+    Transform& content = childParent->transform;
+    Vector3 start = content.LocalPosition();
+    start.x = START_X;
+    content.SetLocalPosition(start);
+    StartTask(Actions::Move(&content, {0, 0, 0}, SLIDE_TIME));
+}
