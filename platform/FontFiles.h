@@ -1,6 +1,7 @@
 #pragma once
-// The font files the text is drawn with: DejaVu Sans and DejaVu Sans Bold, found through fontconfig unless a file is
-// given. A missing font is reported as an error message for the shell to show, never a crash later on.
+// The font files the text is drawn with: DejaVu Sans and DejaVu Sans Bold, found through fontconfig (in the browser:
+// packed with the page) unless a file is given. A missing font is reported as an error message for the shell to show,
+// never a crash later on.
 
 #include <filesystem>
 #include <string>

@@ -1,5 +1,6 @@
 #include "content/ui/CanvasContent.h"
 
+#include "content/art/GiftArt.h"
 #include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
 #include "content/ui/Panels.h"
@@ -46,6 +47,7 @@ void BuildServices(Engine& engine) {
 
 void BuildCanvas(Engine& engine) {
     UiArt::Generate(engine.GetPictures());
+    GiftArt::Generate(engine.GetPictures());
     RewardArt::Generate(engine.GetPictures());
     engine.BeginConstruction();
 
@@ -60,8 +62,7 @@ void BuildCanvas(Engine& engine) {
     ui.achievementsTemplate = {"UIAchievements", BuildAchievements};
     ui.gameOverTemplate = {"UIGameOver", BuildGameOver};
     ui.freeGiftTemplate = {"UIFreeGift", BuildFreeGift};
-    // No character gift yet: without its template the character-gift offers stay hidden.
-    ui.characterGiftTemplate = {};
+    ui.characterGiftTemplate = {"UICharacterGift", BuildCharacterGift};
 
     GameObject& gamePlay = BuildGamePlay(engine, &root.transform);
     ui.UIGamePlay = gamePlay;

@@ -29,6 +29,8 @@ GameObject& BuildGameOver(Engine& engine);
 GameObject& BuildFreeGift(Engine& engine);
 // The coin shop.
 GameObject& BuildPurchase(Engine& engine);
+// The character gift: the van with the box, the use-coins button and the showcase of the character won.
+GameObject& BuildCharacterGift(Engine& engine);
 // The run's clock, pause button and in-run NEW BEST badge; hidden until a run starts.
 GameObject& BuildGamePlay(Engine& engine, Transform* canvas);
 // The hold-left, hold-right hints at the start of a run.

@@ -188,6 +188,29 @@ constexpr Vector2 CELEBRATION_RANGE{260, 220};
 constexpr int CELEBRATION_BURST = 26;
 inline constexpr Color CELEBRATION_COLOURS[] = {GOLD, CORAL, TEAL, BLUE};
 
+// The character gift: what opening it costs (below every character's shop price, so a surprise
+// character is always a bargain), the van's resting place, where the box rides on its bed, the
+// opening's wiggles and lid, and the showcase of the character won.
+constexpr int CHARACTER_GIFT_PRICE = 50;
+constexpr Vector2 GIFT_SUBTITLE_POSITION{0, 440};
+constexpr Vector2 GIFT_VAN_PLACE{0, 40};
+constexpr Vector2 GIFT_BOX_ON_VAN{61, 56};
+constexpr Vector2 GIFT_LID_OFFSET{0, 66};
+constexpr int GIFT_WIGGLES = 6;
+constexpr float GIFT_WIGGLE_DEGREES = 9;
+constexpr float GIFT_WIGGLE_STEP = 0.09f;
+constexpr float GIFT_LID_TIME = 0.3f;
+constexpr float GIFT_LID_RISE = 120;
+constexpr float GIFT_GLOW = 460;
+constexpr float GIFT_GLOW_SPIN = 30;
+constexpr float GIFT_SHOWCASE_SCALE = 1.6f;
+constexpr Vector2 GIFT_NAME_OFFSET{0, -230};
+constexpr Vector2 GIFT_USE_PLACE{0, -400};
+constexpr Vector2 GIFT_USE_SIZE{300, 100};
+constexpr float GIFT_USE_PRICE_X = 22;
+constexpr float GIFT_USE_COIN_X = -50;
+constexpr float GIFT_USE_CAPTION_Y = 90;
+
 constexpr Vector2 SHOP_CAROUSEL_POSITION{0, 120};
 constexpr Vector2 SHOP_CAROUSEL_SIZE{720, 300};
 constexpr float SHOP_ITEM_STEP = 200;
