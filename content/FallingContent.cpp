@@ -4,6 +4,7 @@
 
 #include "content/SceneValues.h"
 #include "content/art/FallingArt.h"
+#include "content/art/RunArt.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Physics2D.h"
@@ -137,6 +138,9 @@ Image& BuildTint(Engine& engine) {
     rect.anchorMax = {1, 1};
     rect.sizeDelta = {0, 0};
     auto& image = panel.AddComponent<Image>();
+    // A vignette rather than a flat sheet: the tint shows at the edges and the middle, where the box plays, stays
+    // clear.
+    image.picture = engine.GetPictures().Find(RunArt::VIGNETTE);
     image.color = SV::SLOW_MOTION_TINT;
     image.raycastTarget = false;
     return image;
@@ -152,6 +156,7 @@ void BuildPowerUpManager(Engine& engine) {
 
 void BuildFalling(Engine& engine) {
     FallingArt::Generate(engine.GetPictures());
+    RunArt::Generate(engine.GetPictures());
     engine.Physics().IgnoreLayerCollision(SV::FALLING_LAYER, SV::FALLING_LAYER);
     engine.Physics().IgnoreLayerCollision(SV::BULLET_LAYER, SV::BULLET_LAYER);
     engine.BeginConstruction();

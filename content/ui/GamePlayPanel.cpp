@@ -4,6 +4,8 @@
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
 #include "game/flow/GameManager.h"
+#include "game/screens/CoinCounter.h"
+#include "game/screens/PowerIndicator.h"
 #include "game/screens/Tutorial.h"
 
 namespace Panels {
@@ -22,6 +24,40 @@ GameObject& Hint(Engine& engine, std::string name, Transform* panel, Vector2 pla
     Label(engine, "text", &hint.transform, {0, -46}, {HINT_CARD_SIZE.x, 44}, "HOLD", BUTTON_FONT, INK);
     return hint;
 }
+void CoinCount(Engine& engine, Transform* panel) {
+    GameObject& card = Element(engine, "coinCounter", panel, COIN_COUNTER_POSITION, Padded(COIN_COUNTER_SIZE));
+    AddPicture(engine, card, UiArt::CLOCK_CARD, false);
+    GameObject& icon =
+        Element(engine, "icon", &card.transform, {-COIN_COUNTER_SIZE.x * 0.5f + 42, 0}, {COUNTER_ICON, COUNTER_ICON});
+    AddPicture(engine, icon, UiArt::COIN_ICON, false);
+    Text& value = Label(engine, "UICoinCount", &card.transform, {24, 2}, {90, 60}, "0", BUTTON_FONT, INK);
+    auto& counter = card.AddComponent<CoinCounter>();
+    counter.value = value;
+    counter.icon = icon;
+}
+
+void PowerReadout(Engine& engine, Transform* panel) {
+    GameObject& holder = Element(engine, "powerIndicator", panel, POWER_INDICATOR_POSITION, POWER_INDICATOR_SIZE);
+    auto& indicator = holder.AddComponent<PowerIndicator>();
+    GameObject& card = Element(engine, "card", &holder.transform, {0, 0}, Padded(POWER_INDICATOR_SIZE));
+    AddPicture(engine, card, UiArt::CLOCK_CARD, false);
+    GameObject& badge =
+        Element(engine, "badge", &card.transform, {-POWER_INDICATOR_SIZE.x * 0.5f + 38, 0}, {POWER_BADGE, POWER_BADGE});
+    indicator.badge = AddPicture(engine, badge, UiArt::SHIELD_ICON, false);
+    indicator.value = Label(engine, "UIPowerLeft", &card.transform, {24, 8}, {120, 44}, "", LABEL_FONT, INK);
+    // The bar's pivot is its left end, so scaling it shrinks it towards the left.
+    GameObject& track = Element(engine, "barTrack", &card.transform, {24, POWER_BAR_Y}, POWER_BAR_SIZE);
+    AddColour(engine, track, INK.WithAlpha(0.15f));
+    GameObject& bar = Element(engine, "bar", &track.transform, {-POWER_BAR_SIZE.x * 0.5f, 0}, POWER_BAR_SIZE);
+    bar.GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    AddColour(engine, bar, TEAL_DEEP);
+    indicator.body = card;
+    indicator.bar = bar;
+    indicator.shieldPicture = PictureOf(engine, UiArt::SHIELD_ICON);
+    indicator.slowMotionPicture = PictureOf(engine, UiArt::HOURGLASS_ICON);
+    indicator.bulletPicture = PictureOf(engine, UiArt::BULLET_ICON);
+    card.SetActive(false);
+}
 } // namespace
 
 GameObject& BuildGamePlay(Engine& engine, Transform* canvas) {
@@ -32,6 +68,8 @@ GameObject& BuildGamePlay(Engine& engine, Transform* canvas) {
     PictureButton(engine, "Pause", &panel.transform, PAUSE_POSITION, PAUSE_BUTTON_SIZE, UiArt::PAUSE_BUTTON, [] {
         if (GameManager* game = GameManager::Instance.Get()) game->DoPause();
     });
+    CoinCount(engine, &panel.transform);
+    PowerReadout(engine, &panel.transform);
     RecordBadge(engine, &panel.transform, RUN_RECORD_POSITION);
     Burst(engine, "bestScoreParticle", &panel.transform, RUN_RECORD_POSITION, GOLD, 36);
     panel.SetActive(false);

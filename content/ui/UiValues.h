@@ -139,6 +139,15 @@ constexpr Vector2 CLOCK_CARD_SIZE{250, 92};
 constexpr Vector2 PAUSE_POSITION{-286, 560};
 constexpr float PAUSE_BUTTON_SIZE = 92;
 constexpr Vector2 RUN_RECORD_POSITION{0, 450};
+// The run's coins at the top right, and under them the power in force with what is left of it.
+constexpr Vector2 COIN_COUNTER_POSITION{262, 560};
+constexpr Vector2 COIN_COUNTER_SIZE{160, 84};
+constexpr float COUNTER_ICON = 52;
+constexpr Vector2 POWER_INDICATOR_POSITION{252, 462};
+constexpr Vector2 POWER_INDICATOR_SIZE{180, 84};
+constexpr float POWER_BADGE = 48;
+constexpr Vector2 POWER_BAR_SIZE{124, 8};
+constexpr float POWER_BAR_Y = -24;
 // The pause card: resume in the middle, the two switches under it, home at the foot.
 constexpr Vector2 PAUSE_CARD_SIZE{540, 760};
 constexpr Vector2 PAUSE_TITLE_POSITION{0, 300};

@@ -61,5 +61,6 @@ void PowerUpManager::EndPowers() {
 }
 
 void PowerUpManager::ClearTint() {
-    if (Image* panel = slowMotionPanel.Get()) panel->color = slowMotionColor.WithAlpha(0);
+    // Only the alpha: this may run before Start has read the scene's colour into slowMotionColor.
+    if (Image* panel = slowMotionPanel.Get()) panel->color.a = 0;
 }

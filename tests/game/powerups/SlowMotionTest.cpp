@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/SceneValues.h"
 #include "game/flow/GameManager.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/SlowMotion.h"
@@ -90,6 +91,11 @@ TEST_F(SlowMotionTest, TheTintEasesUpToHalfAlphaAndBackByTheFrameShare) {
     }
     EXPECT_LE(highest, PowerUpManager::SLOW_MOTION_TINT_ALPHA);
     EXPECT_NEAR(highest, PowerUpManager::SLOW_MOTION_TINT_ALPHA, 1e-3f);
+    // The colour is the scene's own, from the first run on: clearing the tint between runs keeps it.
+    const Color tint = powers->slowMotionPanel->color;
+    EXPECT_NEAR(tint.r, SceneValues::SLOW_MOTION_TINT.r, 1e-3f);
+    EXPECT_NEAR(tint.g, SceneValues::SLOW_MOTION_TINT.g, 1e-3f);
+    EXPECT_NEAR(tint.b, SceneValues::SLOW_MOTION_TINT.b, 1e-3f);
 
     game.Step(1, DT);
     ASSERT_FALSE(SlowMotion::isInSlowMotion);

@@ -1,0 +1,38 @@
+#pragma once
+// The run's small readout of the power in force: its badge and what is left of it (seconds of slow motion with a
+// shrinking bar, hits the shield still takes, bullets still to fire). Hidden while no power runs. With more than one
+// power up at once it shows slow motion first, then the shield, then the bullets: the one that runs out soonest.
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Graphics.h"
+#include "engine/Object.h"
+#include "engine/Pictures.h"
+
+class PowerIndicator : public Behaviour {
+public:
+    // Switched on and off with the power; its children are the badge, the value and the bar.
+    Ref<GameObject> body;
+    Ref<Image> badge;
+    Ref<Text> value;
+    // The bar's full width is the scene's; it shrinks from the right.
+    Ref<GameObject> bar;
+    int shieldPicture = Pictures::NONE;
+    int slowMotionPicture = Pictures::NONE;
+    int bulletPicture = Pictures::NONE;
+
+    void Update() override;
+
+private:
+    enum class Shown { None, SlowMotion, Shield, Bullets };
+    struct Reading {
+        Shown power = Shown::None;
+        std::string text;
+        // Left of the power, 0..1.
+        float fraction = 0;
+    };
+    static Reading Read();
+    Shown shown = Shown::None;
+};
