@@ -97,7 +97,7 @@ Task ButtonShakeClip(Ref<GameObject> target) {
 } // namespace
 
 GameObject& BuildCharacterGift(Engine& engine) {
-    GameObject& panel = PanelHeader(engine, "UICharacterGift", "CHARACTER GIFT", nullptr);
+    GameObject& panel = PanelHeader(engine, "UICharacterGift", "GIFT", nullptr);
     auto& gift = panel.AddComponent<UICharacterGift>();
     Ref<UICharacterGift> self = gift;
     gift.characterPath = PlayfieldContent::CHARACTER_PATH;
@@ -108,8 +108,8 @@ GameObject& BuildCharacterGift(Engine& engine) {
     back.name = "UIBackButton";
     back.GetComponent<Button>()->onClick = Call(self, &UICharacterGift::Back);
     gift.UIBackButton = back;
-    Label(engine, "subtitle", &panel.transform, GIFT_SUBTITLE_POSITION, {640, 60}, "A SURPRISE CHARACTER FOR YOU",
-          BODY_FONT, WHITE);
+    Label(engine, "subtitle", &panel.transform, GIFT_SUBTITLE_POSITION, {640, 60}, "A SURPRISE CHARACTER!", BODY_FONT,
+          WHITE);
 
     GameObject& car = Resting(engine, "UICar", &panel.transform, GIFT_VAN_PLACE, Padded(GiftArt::VAN_SIZE));
     AddPicture(engine, car, GiftArt::VAN, false);

@@ -31,3 +31,20 @@ TEST(CharacterShopScript, APlayerBuysTheSecondCharacterAndRunsWearingIt) {
     EXPECT_EQ(report["characters"][1], "Weapon2");
     EXPECT_EQ(report["counters"]["runs"], 1) << "the run started from the home screen";
 }
+
+TEST(CharacterShopScript, AfterARunThePlayerOpensTheCharacterGiftWithCoins) {
+    TempDir dir;
+    {
+        SettingsStore seeded(dir.Path() / "settings.db");
+        seeded.SetInt("VIRTUAL_CURRENCY", 200);
+    }
+    const std::string script = std::string(SKELMO_SOURCE_DIR) + "/tests/scripts/character-gift.script";
+    const ProcessResult run = RunSkelmo({"--headless", "--data-dir", dir.Path().string(), "--script", script,
+                                         "--frames", "480", "--seed", "3", "--report"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["panels"], nlohmann::json::array({"UICharacterGift"}));
+    const auto owned = report["owned"].get<std::vector<std::string>>();
+    ASSERT_EQ(owned.size(), 2u) << "one character won besides the plain box";
+    EXPECT_EQ(report["coins"].get<int>(), 200 + report["runs"][0]["coins"].get<int>() - 50);
+}
