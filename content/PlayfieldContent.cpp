@@ -21,14 +21,15 @@
 #include "game/playfield/Platform.h"
 #include "game/playfield/Player.h"
 #include "game/powerups/Shield.h"
+#include "game/powerups/UIPowerUp.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/toolkit/FPSHandler.h"
 
 namespace SV = SceneValues;
 
 namespace {
-constexpr std::array<int32_t, 5> LEVEL_PRICES{0, 100, 150, 300, 500};
-constexpr std::array<std::string_view, 3> POWER_ITEMS{"BulletPower", "ShieldPower", "SlowMotionPower"};
+constexpr std::array<std::string_view, 3> POWER_ITEMS{UIPowerUp::BULLET_POWER, UIPowerUp::SHIELD_POWER,
+                                                      UIPowerUp::SLOW_MOTION_POWER};
 // Character prices in shop order, the plain box first: the first few within a few runs' coins, the
 // last ones a long-term goal beside the power levels.
 constexpr std::array<int32_t, CharacterArt::COUNT> CHARACTER_PRICES{0, 60, 80, 100, 120, 150, 180, 220, 260, 300};
@@ -166,10 +167,11 @@ std::vector<NonConsumableProduct> Catalogue() {
     const auto looks = CharacterArt::Looks();
     for (std::size_t i = 0; i < looks.size(); ++i)
         items.push_back({std::string(looks[i].id), CurrencyType::VIRTUAL, CHARACTER_PRICES[i], ""});
+    // Levels 1 to 4 of each power, at the prices the power-up page shows; level 0 is free and not sold.
     for (std::string_view power : POWER_ITEMS)
-        for (std::size_t level = 0; level < LEVEL_PRICES.size(); ++level)
-            items.push_back(
-                {std::string(power) + std::to_string(level), CurrencyType::VIRTUAL, LEVEL_PRICES[level], ""});
+        for (int level = 1; level < UIPowerUp::LEVEL_COUNT; ++level)
+            items.push_back({std::string(power) + std::to_string(level), CurrencyType::VIRTUAL,
+                             UIPowerUp::POWER_UP_VALUES[static_cast<std::size_t>(level)], ""});
     return items;
 }
 

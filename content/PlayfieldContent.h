@@ -14,7 +14,7 @@ class Engine;
 namespace PlayfieldContent {
 // The resource path of the characters' templates and textures.
 constexpr std::string_view CHARACTER_PATH = "Characters/";
-// The coin-priced items: the characters in shop order (the default one first), then five levels of each power.
+// The coin-priced items: the characters in shop order (the default one first), then levels 1 to 4 of each power.
 std::vector<NonConsumableProduct> Catalogue();
 // Draws the play field's pictures and registers the character resources (once per engine).
 void Register(Engine& engine);

@@ -171,9 +171,10 @@ Picture Glyph(Art::IconFunction icon) {
     return picture;
 }
 
-Picture OfferRow() {
-    Picture picture = Canvas(OFFER_ROW_SIZE);
-    const Art::Rect body{MARGIN, MARGIN, OFFER_ROW_SIZE.x, OFFER_ROW_SIZE.y};
+// A white card with a hairline edge, like the menus' cards.
+Picture WhiteCard(Vector2 size) {
+    Picture picture = Canvas(size);
+    const Art::Rect body{MARGIN, MARGIN, size.x, size.y};
     Art::DropShadow(picture, body, 32, SHADOW_BLUR + 4, {0, 8}, SHADOW);
     Art::FillLinearGradient(picture, body, 32, CARD_TOP, CARD_BOTTOM, 90);
     Art::StrokeRoundedRect(picture, body, 32, 2, CARD_EDGE);
@@ -262,7 +263,14 @@ void Generate(Pictures& pictures) {
     AddOnce(pictures, CHARACTER_PILL, [] { return OfferPill(PURPLE, PURPLE_DEEP); });
     AddOnce(pictures, GIFT_GLYPH, [] { return Glyph(Art::IconGift); });
     AddOnce(pictures, STAR_GLYPH, [] { return Glyph(Art::IconStar); });
-    AddOnce(pictures, OFFER_ROW, OfferRow);
+    AddOnce(pictures, OFFER_ROW, [] { return WhiteCard(OFFER_ROW_SIZE); });
+    AddOnce(pictures, POWER_ROW, [] { return WhiteCard(POWER_ROW_SIZE); });
+    AddOnce(pictures, BUY_BUTTON, [] {
+        Picture picture = Canvas(BUY_BUTTON_SIZE);
+        Raised(picture, {MARGIN, MARGIN, BUY_BUTTON_SIZE.x, BUY_BUTTON_SIZE.y}, BUY_BUTTON_SIZE.y * 0.5f, GREEN,
+               GREEN_DEEP);
+        return picture;
+    });
     AddOnce(pictures, OFFER_BUTTON, [] {
         Picture picture = Canvas(OFFER_BUTTON_SIZE);
         Raised(picture, {MARGIN, MARGIN, OFFER_BUTTON_SIZE.x, OFFER_BUTTON_SIZE.y}, OFFER_BUTTON_SIZE.y * 0.5f, GREEN,

@@ -34,6 +34,10 @@ constexpr std::string_view BOTTOM_BAR = "reward.bar.bottom";
 constexpr std::string_view SHARE_BUTTON = "reward.button.share";
 constexpr std::string_view REPLAY_BUTTON = "reward.button.replay";
 
+// The power-up page: a card per power and its buy button.
+constexpr std::string_view POWER_ROW = "reward.power.row";
+constexpr std::string_view BUY_BUTTON = "reward.power.buy";
+
 // Shape sizes (the pictures add UiArt::MARGIN of shadow room on each side where they cast one).
 constexpr Vector2 GIFT_BODY_SIZE{240, 190};
 constexpr Vector2 GIFT_LID_SIZE{272, 150};
@@ -46,6 +50,8 @@ constexpr Vector2 BOTTOM_BAR_SIZE{680, 264};
 constexpr float SHARE_BUTTON_SIZE = 96;
 constexpr float REPLAY_BUTTON_SIZE = 164;
 constexpr float LEVEL_TILE = 96;
+constexpr Vector2 POWER_ROW_SIZE{660, 262};
+constexpr Vector2 BUY_BUTTON_SIZE{196, 76};
 constexpr float GLYPH_SIZE = 46;
 
 // The level tile of a power ("BulletPower", "ShieldPower", "SlowMotionPower") at level 0..4.

@@ -35,10 +35,10 @@ protected:
 };
 } // namespace
 
-TEST_F(StoreManagerTest, CatalogueHoldsTheCharactersThenFiveLevelsOfEachPowerAtTheirPrices) {
+TEST_F(StoreManagerTest, CatalogueHoldsTheCharactersThenTheFourBoughtLevelsOfEachPowerAtTheirPrices) {
     ASSERT_TRUE(StoreManager::instance);
     const auto& items = StoreManager::instance->nonConsumableProducts;
-    ASSERT_EQ(items.size(), 25u);
+    ASSERT_EQ(items.size(), 22u);
     // The characters in shop order, the free default first, each dearer than the one before.
     EXPECT_EQ(items[0].id, "Weapon1");
     EXPECT_EQ(items[0].price, 0);
@@ -46,10 +46,11 @@ TEST_F(StoreManagerTest, CatalogueHoldsTheCharactersThenFiveLevelsOfEachPowerAtT
         EXPECT_EQ(items[i].id, "Weapon" + std::to_string(i + 1));
         EXPECT_GT(items[i].price, items[i - 1].price);
     }
+    // Level 0 is free and never sold.
     const std::vector<int> prices{0, 100, 150, 300, 500};
     int index = 10;
     for (const char* power : {"BulletPower", "ShieldPower", "SlowMotionPower"}) {
-        for (int level = 0; level < 5; ++level, ++index) {
+        for (int level = 1; level < 5; ++level, ++index) {
             EXPECT_EQ(items[index].id, std::string(power) + std::to_string(level));
             EXPECT_EQ(items[index].price, prices[level]) << items[index].id;
             EXPECT_EQ(items[index].currencyType, CurrencyType::VIRTUAL);
