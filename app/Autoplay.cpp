@@ -202,6 +202,13 @@ void Autoplay::BeforeFrame(Engine& engine) {
         isTapping = false;
         return;
     }
+    // At a first start the consent form covers the game; the bot answers it as a player would.
+    if (GameObject* accept = engine.Find("ConsentAccept")) {
+        tapPoint = UISystem::ScreenCentreOf(*accept);
+        Input::QueuePointerDown(tapPoint);
+        isTapping = true;
+        return;
+    }
     Player* player = Player::Instance.Get();
     Platform* platform = Platform::Instance.Get();
     if (GlobalData::IsPlaying() && player && platform && player->IsAlive()) {

@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "app/Version.h"
@@ -52,6 +54,23 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     app.add_flag("--demo", options.isDemo, "Show the shell's demo scene instead of the game");
     app.add_option("--font", font, "TrueType file for all text (default: DejaVu Sans through fontconfig)")
         ->type_name("PATH");
+    const std::map<std::string, LocalAdNetwork::Mode> adModes{{"ready", LocalAdNetwork::Mode::Ready},
+                                                              {"none", LocalAdNetwork::Mode::None},
+                                                              {"fail-show", LocalAdNetwork::Mode::FailShow}};
+    const std::map<std::string, LocalConsent::Mode> consentModes{{"ask", LocalConsent::Mode::Ask},
+                                                                 {"error", LocalConsent::Mode::Error},
+                                                                 {"accepted", LocalConsent::Mode::Accepted},
+                                                                 {"declined", LocalConsent::Mode::Declined}};
+    app.add_option("--ads", options.ads, "Rewarded videos: ready (default), none, or fail-show (shows fail)")
+        ->transform(CLI::CheckedTransformer(adModes))
+        ->type_name("MODE");
+    app.add_option("--consent", options.consent,
+                   "Ad consent: ask (default: the form at first start), error (the update fails), "
+                   "accepted or declined (as if already answered)")
+        ->transform(CLI::CheckedTransformer(consentModes))
+        ->type_name("MODE");
+    app.add_option("--probe-url", options.probeUrl, "Address the internet check opens (http or https)")
+        ->type_name("URL");
     std::string signIn = "ok", permission = "granted";
     app.add_option("--sign-in", signIn, "Answer of the local game service's sign-in: ok (default) or fail")
         ->check(CLI::IsMember({"ok", "fail"}))

@@ -7,9 +7,27 @@
 #include "content/GameState.h"
 #include "engine/Engine.h"
 #include "engine/SettingsStore.h"
+#include "engine/services/Services.h"
 #include "platform/DesktopPlugin.h"
 
 namespace {
+// What the game did with the outside services. Each service adds its own member.
+nlohmann::json ServicesReport(const ServiceStats& stats) {
+    nlohmann::json services;
+    services["ads"] = {{"started", stats.adsStarted},
+                       {"consent", stats.consent.empty() ? nlohmann::json() : nlohmann::json(stats.consent)},
+                       {"shown", stats.adsShown},
+                       {"rewarded", stats.adsRewarded},
+                       {"pauses", stats.adPauses}};
+    nlohmann::json analytics = nlohmann::json::object();
+    for (const auto& [name, count] : stats.analytics)
+        analytics[name] = count;
+    services["analytics"] = analytics;
+    if (stats.internetChecks > 0)
+        services["internet"] = {{"checks", stats.internetChecks}, {"online", stats.lastInternetAnswer}};
+    return services;
+}
+
 nlohmann::json Death(RunRecord::Death death) {
     switch (death) {
     case RunRecord::Death::Block:
@@ -63,17 +81,17 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
         report["character"] = game.character;
         report["owned"] = game.owned;
         report["characters"] = game.characters;
+        nlohmann::json services = ServicesReport(engine.GetServices().stats);
+        services["signedIn"] = game.signedIn;
+        services["leaderboard"] = game.leaderboard;
+        services["achievements"] = game.achievements;
+        nlohmann::json shares = nlohmann::json::array();
+        if (const auto* plugin = dynamic_cast<const DesktopPlugin*>(engine.GetServices().native.get()))
+            for (const auto& path : plugin->Shares())
+                shares.push_back(path.string());
+        services["shares"] = shares;
+        report["services"] = services;
     }
-    nlohmann::json services = nlohmann::json::object();
-    services["signedIn"] = game.signedIn;
-    services["leaderboard"] = game.leaderboard;
-    services["achievements"] = game.achievements;
-    nlohmann::json shares = nlohmann::json::array();
-    if (const auto* plugin = dynamic_cast<const DesktopPlugin*>(engine.GetNativeBridge()))
-        for (const auto& path : plugin->Shares())
-            shares.push_back(path.string());
-    services["shares"] = shares;
-    report["services"] = services;
     nlohmann::json prefs = nlohmann::json::object();
     for (const SettingsStore::Entry& entry : engine.Settings().Entries()) {
         switch (entry.kind) {

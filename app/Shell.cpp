@@ -130,22 +130,30 @@ int Shell::Run() {
     }
     try {
         Engine engine(dataDir);
-        DesktopServiceOptions services;
-        services.signInSucceeds = options.signInSucceeds;
-        services.permission = options.permission;
-        // The share sheet's text goes to the clipboard, which only a windowed run has.
-        if (!options.isHeadless)
-            services.setClipboard = [](const std::string& text) {
-                if (SDL_SetClipboardText(text.c_str()) != 0)
-                    Debug::Log(std::string("Plugin: cannot set the clipboard (") + SDL_GetError() + ")");
-            };
-        DesktopServices::Attach(engine, dataDir, std::move(services));
         // Headless runs launch nothing outside the process: the engine logs and counts the address.
         if (!options.isHeadless) {
             engine.openUrl = [](std::string_view url) {
                 if (SDL_OpenURL(std::string(url).c_str()) != 0)
                     Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
             };
+        }
+        if (!options.isDemo) {
+            DesktopServiceOptions services;
+            services.ads = options.ads;
+            services.consent = options.consent;
+            // Headless runs are stepped, not timed: a video is ready the moment it could load.
+            services.adLoadSeconds = options.isHeadless ? 0 : LocalAdNetwork::WINDOWED_LOAD_SECONDS;
+            services.dataDir = dataDir;
+            services.probeAddress = options.probeUrl;
+            services.signInSucceeds = options.signInSucceeds;
+            services.permission = options.permission;
+            // The share sheet's text goes to the clipboard, which only a windowed run has.
+            if (!options.isHeadless)
+                services.setClipboard = [](const std::string& text) {
+                    if (SDL_SetClipboardText(text.c_str()) != 0)
+                        Debug::Log(std::string("Plugin: cannot set the clipboard (") + SDL_GetError() + ")");
+                };
+            InstallDesktopServices(engine, services);
         }
         const int status = options.isHeadless ? RunHeadless(engine) : RunWindowed(engine);
         return Finish(engine, status);

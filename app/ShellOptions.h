@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalConsent.h"
 
 #include "platform/DesktopPlugin.h"
 
@@ -28,6 +32,10 @@ struct ShellOptions {
     bool hasReport = false;
     bool isAutoplay = false;
     bool isDemo = false;
+    // The desktop stand-ins of the phone's services.
+    LocalAdNetwork::Mode ads = LocalAdNetwork::Mode::Ready;
+    LocalConsent::Mode consent = LocalConsent::Mode::Ask;
+    std::string probeUrl;
     // The local game service's sign-in answer, and the plug-in stand-in's permission answer.
     bool signInSucceeds = true;
     DesktopPlugin::Permission permission = DesktopPlugin::Permission::Granted;

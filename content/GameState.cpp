@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "engine/GameService.h"
 #include "engine/Graphics.h"
+#include "engine/services/Services.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/CONSTANT.h"
@@ -37,10 +37,10 @@ void CollectPanels(const Engine& engine, std::vector<std::string>& panels) {
     }
 }
 
-void CollectGameService(const Engine& engine, GameStateReport& report) {
+void CollectGameService(Engine& engine, GameStateReport& report) {
     constexpr int LEADERBOARD_ROWS = 10;
     constexpr double FULL_PROGRESS = 100;
-    const GameService* service = engine.GetGameService();
+    const GameService* service = engine.GetServices().game.get();
     if (!service) return;
     report.signedIn = service->IsSignedIn();
     for (const GameService::Score& score : service->TopScores(SocialService::LEADERBOARD_ID, LEADERBOARD_ROWS))

@@ -8,15 +8,14 @@
 #include "engine/Debug.h"
 #include "engine/DrawList.h"
 #include "engine/Effects.h"
-#include "engine/GameService.h"
 #include "engine/Graphics.h"
 #include "engine/Input.h"
-#include "engine/NativeBridge.h"
 #include "engine/ScrollRect.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/UISystem.h"
 #include "engine/audio/Mixer.h"
+#include "engine/services/Services.h"
 
 namespace {
 Engine* currentEngine = nullptr;
@@ -32,6 +31,7 @@ Engine::Engine(const std::filesystem::path& dataDir) : previous(currentEngine) {
     Camera::main = nullptr;
     settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
     mixer = std::make_unique<Mixer>();
+    services = std::make_unique<OutsideServices>();
 }
 
 Engine::~Engine() {
@@ -324,14 +324,6 @@ GameObject* Engine::Find(std::string_view name, bool activeOnly) const {
 
 std::chrono::system_clock::time_point Engine::Now() const {
     return fixedNow == std::chrono::system_clock::time_point{} ? std::chrono::system_clock::now() : fixedNow;
-}
-
-void Engine::SetGameService(std::unique_ptr<GameService> service) {
-    gameService = std::move(service);
-}
-
-void Engine::SetNativeBridge(std::unique_ptr<NativeBridge> bridge) {
-    nativeBridge = std::move(bridge);
 }
 
 void Application::OpenURL(std::string_view url) {

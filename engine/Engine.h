@@ -29,9 +29,7 @@ class Mixer;
 class Renderer;
 class ParticleSystem;
 class Rigidbody;
-class GameService;
-class NativeBridge;
-struct RgbPicture;
+struct OutsideServices;
 
 class Engine {
 public:
@@ -95,15 +93,10 @@ public:
     // Outside services the shell fills in. Without a handler (headless runs, tests) an address is
     // logged and counted as "urlsLogged", and nothing outside the process is launched.
     std::function<void(std::string_view)> openUrl;
-    // PNG bytes of a picture; empty when none is set or encoding fails.
-    std::function<std::vector<uint8_t>(const RgbPicture&)> encodePng;
-    // The platform's game service and the bridge to the phone's own classes; none until the shell sets them.
-    void SetGameService(std::unique_ptr<GameService> service);
-    GameService* GetGameService() const { return gameService.get(); }
-    void SetNativeBridge(std::unique_ptr<NativeBridge> bridge);
-    NativeBridge* GetNativeBridge() const { return nativeBridge.get(); }
     // Messages by name and work posted by outside services, delivered between frames.
     MessageDispatch& Dispatch() { return dispatch; }
+    // The phone-side services (ads, consent, analytics, the web) and what the game did with them.
+    OutsideServices& GetServices() { return *services; }
     // Called by the shell after render with the frame's captured pixels, if requested.
     std::function<void()> onEndOfFrame;
 
@@ -130,6 +123,8 @@ private:
 
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<Mixer> mixer;
+    // Outlives every object: overlays of the services are objects that point back at them.
+    std::unique_ptr<OutsideServices> services;
     TaskRunner tasks;
     Physics2D physics;
     Pictures pictures;
@@ -138,8 +133,6 @@ private:
     bool isDrawRequested = false;
     bool hasDrawn = false;
     bool audioDeviceOpen = false;
-    std::unique_ptr<GameService> gameService;
-    std::unique_ptr<NativeBridge> nativeBridge;
     MessageDispatch dispatch;
 
     std::vector<std::unique_ptr<GameObject>> objects;

@@ -40,6 +40,7 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     state = InputState{};
+    backCaptures = 0;
     queue.clear();
     applying.clear();
 }

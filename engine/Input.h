@@ -26,8 +26,16 @@ public:
     static bool GetKeyDown(Key key) { return state.keyDown[Index(key)]; }
     static bool GetKeyUp(Key key) { return state.keyUp[Index(key)]; }
     static bool GetKey(Key key) { return state.keyHeld[Index(key)]; }
-    // The device's back key (Escape on desktop) went down this frame.
-    static bool BackPressed() { return GetKeyDown(Key::Escape); }
+    // The device's back key (Escape on desktop) went down this frame, and no overlay holds it.
+    static bool BackPressed() { return GetKeyDown(Key::Escape) && backCaptures == 0; }
+    // A full-screen overlay of an outside service (an ad, a consent form) takes the back key while it
+    // is up: the game's BackPressed reads false and the overlay reads the key itself. Each capture
+    // is released once.
+    static void CaptureBack() { backCaptures++; }
+    static void ReleaseBack() {
+        if (backCaptures > 0) backCaptures--;
+    }
+    static bool IsBackCaptured() { return backCaptures > 0; }
 
     // Queue events for the next frame.
     static void QueuePointerDown(Vector2 position) { queue.push_back({Event::Down, position, Key::Count}); }
@@ -52,6 +60,7 @@ private:
     };
     static int Index(Key key) { return static_cast<int>(key); }
     static inline InputState state;
+    static inline int backCaptures = 0;
     static inline std::vector<Event> queue;
     static inline std::vector<Event> applying;
 };

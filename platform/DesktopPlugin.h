@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/NativeBridge.h"
+#include "engine/services/NativeBridge.h"
 
 class MessageDispatch;
 
@@ -20,12 +20,14 @@ public:
     static constexpr const char* PERMISSION_CLASS = "tavirune.nativeactivity.Permission";
     static constexpr const char* SHARE_CLASS = "tavirune.nativeactivity.NativeShare";
     static constexpr const char* RECEIVER = "NativeActivity";
+    // The folder of shared pictures inside the data folder.
+    static constexpr const char* SHARES_FOLDER = "shares";
 
     enum class Permission { Granted, DeniedOnce, DeniedForever };
 
     struct Options {
         Permission permission = Permission::Granted;
-        // Where shared pictures are saved.
+        // Where shared pictures are saved; empty: nowhere (a share logs and writes nothing).
         std::filesystem::path sharesDir;
         // Puts text on the clipboard; none in headless runs.
         std::function<void(const std::string&)> setClipboard;

@@ -1,19 +1,39 @@
 #include "platform/DesktopServices.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/RgbPicture.h"
+#include "engine/services/Services.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/CurlWebProbe.h"
+#endif
+#include "platform/JsonLinesAnalytics.h"
 #include "platform/LocalGameService.h"
 #include "platform/Png.h"
 
-void DesktopServices::Attach(Engine& engine, const std::filesystem::path& dataDir, DesktopServiceOptions options) {
+void InstallDesktopServices(Engine& engine, const DesktopServiceOptions& options) {
+    OutsideServices& services = engine.GetServices();
+    services.ads = std::make_unique<LocalAdNetwork>(engine, options.ads, options.adLoadSeconds);
+    services.consent = std::make_unique<LocalConsent>(engine, options.consent);
+    if (!options.dataDir.empty())
+        services.analytics =
+            std::make_unique<JsonLinesAnalytics>(options.dataDir, "", [&engine] { return engine.Now(); });
+#ifndef __EMSCRIPTEN__
+    // The browser has no libcurl; without a probe the internet check answers false.
+    services.web = std::make_unique<CurlWebProbe>();
+#endif
+    services.probeAddress = options.probeAddress;
+
     auto now = [&engine] { return engine.Now(); };
-    engine.SetGameService(std::make_unique<LocalGameService>(dataDir / LocalGameService::FILE_NAME,
-                                                             options.signInSucceeds, engine.Dispatch(), now));
+    const std::filesystem::path gameFile =
+        options.dataDir.empty() ? std::filesystem::path(":memory:") : options.dataDir / LocalGameService::FILE_NAME;
+    services.game = std::make_unique<LocalGameService>(gameFile, options.signInSucceeds, engine.Dispatch(), now);
     DesktopPlugin::Options plugin;
     plugin.permission = options.permission;
-    plugin.sharesDir = dataDir / SHARES_FOLDER;
-    plugin.setClipboard = std::move(options.setClipboard);
+    if (!options.dataDir.empty()) plugin.sharesDir = options.dataDir / DesktopPlugin::SHARES_FOLDER;
+    plugin.setClipboard = options.setClipboard;
     plugin.now = now;
-    engine.SetNativeBridge(std::make_unique<DesktopPlugin>(std::move(plugin), engine.Dispatch()));
-    engine.encodePng = [](const RgbPicture& picture) { return Png::Encode(picture); };
+    services.native = std::make_unique<DesktopPlugin>(std::move(plugin), engine.Dispatch());
+    services.encodePng = [](const RgbPicture& picture) { return Png::Encode(picture); };
 }

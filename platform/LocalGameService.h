@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/GameService.h"
+#include "engine/services/GameService.h"
 
 struct sqlite3;
 class MessageDispatch;

@@ -1,5 +1,6 @@
 #include "content/ui/CanvasContent.h"
 
+#include "content/ServiceValues.h"
 #include "content/art/GiftArt.h"
 #include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
@@ -37,7 +38,7 @@ Navigation& NavigatorFor(Engine& engine) {
 }
 
 void BuildServices(Engine& engine) {
-    engine.CreateObject("AdService").AddComponent<AdService>();
+    engine.CreateObject("AdService").AddComponent<AdService>().AndroidAppKey = ServiceValues::AD_APP_KEY;
     // Every scene makes one; the bridge of the first scene survives and later ones remove themselves.
     engine.CreateObject(NativeActivity::OBJECT_NAME).AddComponent<NativeActivity>();
     engine.CreateObject("SocialService").AddComponent<SocialService>();

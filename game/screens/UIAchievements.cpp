@@ -1,7 +1,7 @@
 #include "game/screens/UIAchievements.h"
 
 #include "engine/Engine.h"
-#include "engine/GameService.h"
+#include "engine/services/Services.h"
 #include "game/screens/Buttons.h"
 #include "game/screens/UI.h"
 #include "game/services/SocialService.h"
@@ -28,7 +28,7 @@ void UIAchievements::Open() {
 }
 
 void UIAchievements::Refresh() {
-    GameService* service = Engine::Current().GetGameService();
+    GameService* service = Engine::Current().GetServices().game.get();
     const std::vector<GameService::Achievement> states =
         service ? service->Achievements() : std::vector<GameService::Achievement>();
     const SocialService* social = SocialService::Instance.Get();

@@ -1,22 +1,49 @@
 #pragma once
-// The rewarded-video service. Until an ad network is attached no video is ever ready, so
-// ShowVideoAd grants nothing and the screens that hid their offer button stay as they are.
+// The game's one gateway to the ad network. At start it asks for ad consent and, without waiting,
+// starts the network with the app key and runs its self-check; it tells the network when the
+// application is paused or resumed, and offers rewarded videos to the screens. The reward depends
+// only on a video being ready when it is asked for: it is granted at once, before the video shows.
+
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/ProcessWide.h"
 #include "game/toolkit/Callback.h"
 
+class AdNetwork;
+
 class AdService : public Behaviour {
 public:
     // The last created service wins.
     static inline ProcessWide<Ref<AdService>> Instance;
 
-    void Awake() override;
-    void OnDestroy() override;
+    // The network's app key for Android (a scene setting); a placeholder until configured.
+    std::string AndroidAppKey;
+    // The key the network is started with; taken from AndroidAppKey when the service is created.
+    std::string AppKey;
 
-    // Shows a rewarded video and calls isRewarded(true) to grant the reward; nothing without a video.
+    AdService();
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool isPaused) override;
+
+    // Calls isRewarded(true) and shows a rewarded video when one is ready; otherwise does nothing.
+    // A missing callback is refused (logged): a video without its reward would cheat the player.
     void ShowVideoAd(Callback isRewarded);
-    // Whether a rewarded video can be shown now.
+    // Whether the ad network has a rewarded video ready to show now.
     bool IsVideoAvailable() const;
+
+private:
+    static AdNetwork* Network();
+    void OnInitCompleted();
+    void UnsubscribeVideoHandlers();
+
+    int initToken = 0;
+    // The eight rewarded-video handlers, in the order they subscribe.
+    int videoTokens[8] = {};
+    bool hasVideoHandlers = false;
 };

@@ -2,12 +2,19 @@
 
 #include <string>
 
-#include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/services/Services.h"
 
 void AnalyticsService::ReprotToUA(std::string_view eventName) {
-    Debug::Log("Analytics: " + std::string(eventName));
+    if (!Engine::HasCurrent()) return;
+    OutsideServices& services = Engine::Current().GetServices();
+    auto& counts = services.stats.analytics;
+    auto found = counts.find(eventName);
+    if (found == counts.end()) found = counts.emplace(std::string(eventName), 0).first;
+    found->second++;
+    // The engine's counters carry the events too, beside the run's other figures.
     CountEvent(eventName);
+    if (services.analytics) services.analytics->RecordEvent(eventName);
 }
 
 void AnalyticsService::Report(std::string_view sceneName) {

@@ -3,15 +3,33 @@
 #include <array>
 
 #include "engine/Engine.h"
-#include "engine/NativeBridge.h"
+#include "engine/services/NativeBridge.h"
 
 namespace {
 constexpr std::array<const char*, 24> PERMISSION_NAMES = {
-    "ACCESS_COARSE_LOCATION", "ACCESS_FINE_LOCATION", "ADD_VOICEMAIL", "BODY_SENSORS",  "CALL_PHONE",
-    "CAMERA",                 "GET_ACCOUNTS",         "PROCESS_OUTGOING_CALLS",         "READ_CALENDAR",
-    "READ_CALL_LOG",          "READ_CONTACTS",        "READ_EXTERNAL_STORAGE",          "READ_PHONE_STATE",
-    "READ_SMS",               "RECEIVE_MMS",          "RECEIVE_SMS",   "RECEIVE_WAP_PUSH", "RECORD_AUDIO",
-    "SEND_SMS",               "USE_SIP",              "WRITE_CALENDAR", "WRITE_CALL_LOG", "WRITE_CONTACTS",
+    "ACCESS_COARSE_LOCATION",
+    "ACCESS_FINE_LOCATION",
+    "ADD_VOICEMAIL",
+    "BODY_SENSORS",
+    "CALL_PHONE",
+    "CAMERA",
+    "GET_ACCOUNTS",
+    "PROCESS_OUTGOING_CALLS",
+    "READ_CALENDAR",
+    "READ_CALL_LOG",
+    "READ_CONTACTS",
+    "READ_EXTERNAL_STORAGE",
+    "READ_PHONE_STATE",
+    "READ_SMS",
+    "RECEIVE_MMS",
+    "RECEIVE_SMS",
+    "RECEIVE_WAP_PUSH",
+    "RECORD_AUDIO",
+    "SEND_SMS",
+    "USE_SIP",
+    "WRITE_CALENDAR",
+    "WRITE_CALL_LOG",
+    "WRITE_CONTACTS",
     "WRITE_EXTERNAL_STORAGE",
 };
 static_assert(static_cast<std::size_t>(AndroidPermission::WRITE_EXTERNAL_STORAGE) + 1 == PERMISSION_NAMES.size());

@@ -5,13 +5,15 @@
 #include "engine/Base64.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/NativeBridge.h"
 #include "engine/RgbPicture.h"
+#include "engine/services/NativeBridge.h"
+#include "engine/services/Services.h"
 
 namespace Services::API {
 void ShareAPI::ShareImage(std::string_view title, std::string_view message, const RgbPicture& texture) {
     Engine& engine = Engine::Current();
-    const std::vector<uint8_t> png = engine.encodePng ? engine.encodePng(texture) : std::vector<uint8_t>();
+    const auto& encode = engine.GetServices().encodePng;
+    const std::vector<uint8_t> png = encode ? encode(texture) : std::vector<uint8_t>();
     if (png.empty()) {
         Debug::Log("Share: the picture could not be encoded; nothing shared");
         return;

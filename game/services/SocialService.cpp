@@ -3,8 +3,8 @@
 #include "engine/Debug.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
-#include "engine/GameService.h"
 #include "engine/RgbPicture.h"
+#include "engine/services/Services.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
@@ -20,14 +20,14 @@ constexpr float CAPTURE_DELAY = 0.1f;
 constexpr double FULL_PROGRESS = 100;
 
 GameService* Service() {
-    return Engine::HasCurrent() ? Engine::Current().GetGameService() : nullptr;
+    return Engine::HasCurrent() ? Engine::Current().GetServices().game.get() : nullptr;
 }
 } // namespace
 
 SocialService::SocialService()
-    : ACHIEVEMENT_IDS{{5.0f, "skelmo.achievement.survive5"},     {50.0f, "skelmo.achievement.survive50"},
-                      {75.0f, "skelmo.achievement.survive75"},   {100.0f, "skelmo.achievement.survive100"},
-                      {200.0f, "skelmo.achievement.survive200"}, {500.0f, "skelmo.achievement.survive500"},
+    : ACHIEVEMENT_IDS{{5.0f, "skelmo.achievement.survive5"},      {50.0f, "skelmo.achievement.survive50"},
+                      {75.0f, "skelmo.achievement.survive75"},    {100.0f, "skelmo.achievement.survive100"},
+                      {200.0f, "skelmo.achievement.survive200"},  {500.0f, "skelmo.achievement.survive500"},
                       {1000.0f, "skelmo.achievement.survive1000"}} {
 }
 
@@ -147,8 +147,9 @@ void SocialService::ShowView(void (*open)()) {
 
 void SocialService::ShowNetworkProblem() {
     if (!PopUp::Instance) return;
-    PopUp::Instance->Open(Messages::there_was_a_problem_connecting_to_network, PopUp::Instance->warningImage, "",
-                          Messages::ok, false, [](bool) {}, [](bool) {});
+    PopUp::Instance->Open(
+        Messages::there_was_a_problem_connecting_to_network, PopUp::Instance->warningImage, "", Messages::ok, false,
+        [](bool) {}, [](bool) {});
 }
 
 void SocialService::Share(bool requestPermission) {

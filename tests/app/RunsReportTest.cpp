@@ -16,8 +16,10 @@ constexpr double FRAME = 1.0 / 60;
 class RunsReportTest : public ::testing::Test {
 protected:
     nlohmann::json Report(std::vector<std::string> more) {
+        // Consent as if answered before: on a fresh data folder the form would cover the menus.
         std::vector<std::string> arguments{"--headless", "--data-dir", (dir.Path() / "data").string(),
-                                           "--seed",     "1",          "--report"};
+                                           "--seed",     "1",          "--report",
+                                           "--consent",  "accepted"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         const ProcessResult run = RunSkelmo(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -17,8 +17,8 @@ TEST(ShareScript, TheSharedCardIsSavedAsAPngAndReported) {
     TempDir dir;
     const std::filesystem::path data = dir.Path() / "data";
     const ProcessResult result =
-        RunProgram({SKELMO_BINARY, "--headless", "--seed", "1", "--data-dir", data.string(), "--script",
-                    std::string(SKELMO_SOURCE_DIR) + "/tests/scripts/share.script", "--report"});
+        RunProgram({SKELMO_BINARY, "--headless", "--seed", "1", "--consent", "accepted", "--data-dir", data.string(),
+                    "--script", std::string(SKELMO_SOURCE_DIR) + "/tests/scripts/share.script", "--report"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const nlohmann::json report = nlohmann::json::parse(result.out);
     const nlohmann::json& services = report.at("services");

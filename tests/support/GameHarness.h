@@ -13,9 +13,11 @@
 #include "engine/Input.h"
 #include "engine/ProcessWide.h"
 #include "engine/UISystem.h"
+#include "engine/services/Services.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/EnemyManager.h"
+#include "platform/DesktopServices.h"
 #include "tests/support/EngineHarness.h"
 
 // Runs before the engine is built, so the first scene starts from a fresh process's values.
@@ -25,15 +27,31 @@ struct FreshProcessState {
 
 class GameHarness : private FreshProcessState, public EngineHarness {
 public:
-    GameHarness() { Game::Start(*engine); }
+    // The desktop stand-ins of the phone's services as tests use them unless they say otherwise: a
+    // video ready at once, consent already given, analytics into the temporary folder.
+    static DesktopServiceOptions TestServices() {
+        DesktopServiceOptions options;
+        options.consent = LocalConsent::Mode::Accepted;
+        options.adLoadSeconds = 0;
+        return options;
+    }
 
-    // A new process on the same data folder: process-wide state reset, engine rebuilt, game loaded.
+    explicit GameHarness(DesktopServiceOptions serviceOptions = TestServices()) : services(serviceOptions) {
+        Install();
+        Game::Start(*engine);
+    }
+
+    // A new process on the same data folder: process-wide state reset, engine rebuilt, services
+    // installed as `services` says, game loaded.
     void NewProcess() {
         engine.reset();
         ResetProcessWide();
         engine = std::make_unique<Engine>(dir.Path());
+        Install();
         Game::Start(*engine);
     }
+
+    DesktopServiceOptions services;
 
     // The active object with this name, or nullptr.
     GameObject* Find(std::string_view name) const { return engine->Find(name, true); }
@@ -85,8 +103,19 @@ public:
             if (object) object->SetActive(false);
     }
 
+    // The stand-ins installed in the running engine.
+    LocalAdNetwork& Ads() const { return static_cast<LocalAdNetwork&>(*engine->GetServices().ads); }
+    LocalConsent& Consent() const { return static_cast<LocalConsent&>(*engine->GetServices().consent); }
+
     long long Counter(std::string_view name) const {
         auto found = engine->counters.find(name);
         return found == engine->counters.end() ? 0 : found->second;
+    }
+
+private:
+    void Install() {
+        DesktopServiceOptions options = services;
+        if (options.dataDir.empty()) options.dataDir = dir.Path();
+        InstallDesktopServices(*engine, options);
     }
 };

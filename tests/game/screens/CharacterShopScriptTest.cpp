@@ -20,7 +20,7 @@ TEST(CharacterShopScript, APlayerBuysTheSecondCharacterAndRunsWearingIt) {
     }
     const std::string script = std::string(SKELMO_SOURCE_DIR) + "/tests/scripts/character-shop.script";
     const ProcessResult run = RunSkelmo({"--headless", "--data-dir", dir.Path().string(), "--script", script,
-                                         "--frames", "300", "--seed", "3", "--report"});
+                                         "--consent", "accepted", "--frames", "300", "--seed", "3", "--report"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["character"], "Weapon2");

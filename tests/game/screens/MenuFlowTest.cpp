@@ -221,16 +221,6 @@ TEST_F(MenuFlowTest, NotEnoughCoinsTwiceInARowRestartsTheShakeAndTheCardStillEnd
     EXPECT_EQ(sound->PlayCount(), sounds + 2);
 }
 
-TEST_F(MenuFlowTest, WithoutAVideoReadyTheOfferHidesItselfAndGrantsNothing) {
-    GameObject* offer = Any("watchVideo");
-    offer->SetActive(true);
-    int coins = StoreManager::GetBalance("VIRTUAL_CURRENCY");
-    ASSERT_TRUE(game.Tap("watchVideo"));
-    EXPECT_FALSE(offer->ActiveSelf());
-    EXPECT_EQ(StoreManager::GetBalance("VIRTUAL_CURRENCY"), coins);
-    EXPECT_EQ(game.Counter("COIN_VIDEO_TAKEN"), 1);
-}
-
 TEST_F(MenuFlowTest, ButtonsClickOnlyWithSoundOnAndTheSoundSwitchClicksOnlyWhenSwitchingOn) {
     Ref<AudioSource> click = SoundManager::Instance->button;
     ASSERT_TRUE(click);

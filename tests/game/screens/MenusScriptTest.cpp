@@ -71,7 +71,7 @@ const std::string MENUS_SCRIPT = std::string(SKELMO_SOURCE_DIR) + "/tests/script
 nlohmann::json PlayUntil(int frames, const std::string& script = MENUS_SCRIPT) {
     TempDir data;
     Outcome outcome = RunGame({"--headless", "--seed", "1", "--data-dir", data.Path().string(), "--script", script,
-                               "--frames", std::to_string(frames), "--report"});
+                               "--consent", "accepted", "--frames", std::to_string(frames), "--report"});
     EXPECT_EQ(outcome.exitCode, 0) << "at frame " << frames;
     nlohmann::json report = nlohmann::json::parse(outcome.output, nullptr, false);
     EXPECT_FALSE(report.is_discarded()) << "no report at frame " << frames << ": " << outcome.output;

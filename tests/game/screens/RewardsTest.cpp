@@ -237,7 +237,7 @@ TEST_F(RewardsTest, TheGameOverOffersFollowTheRecords) {
         UIGameOver& panel = FreshGameOver();
         EXPECT_EQ(Shows(panel.UICoinBox), c.showsGift) << c.when;
         EXPECT_EQ(Shows(panel.UIFBLike), c.showsLike) << c.when;
-        EXPECT_FALSE(Shows(panel.UIGetCoinWithVideo)) << "no video is ever ready without an ad network";
+        EXPECT_TRUE(Shows(panel.UIGetCoinWithVideo)) << "the tests' ad stand-in always has a video ready";
         EXPECT_FALSE(Shows(panel.UICharacterGiftBox)) << "no character gift yet";
     }
     LaterBy(hours(24));
@@ -247,8 +247,11 @@ TEST_F(RewardsTest, TheGameOverOffersFollowTheRecords) {
     IncentiveService::DisableOfferBoxes();
     Prefs::SetInt(IncentiveService::IS_LIKED, 0);
     UIGameOver& panel = FreshGameOver();
-    ASSERT_TRUE(Shows(panel.UICoinBox) && Shows(panel.UIFBLike));
-    EXPECT_FLOAT_EQ(panel.UICoinBox->transform.LocalPosition().y - panel.UIFBLike->transform.LocalPosition().y,
+    ASSERT_TRUE(Shows(panel.UICoinBox) && Shows(panel.UIGetCoinWithVideo) && Shows(panel.UIFBLike));
+    EXPECT_FLOAT_EQ(panel.UICoinBox->transform.LocalPosition().y -
+                        panel.UIGetCoinWithVideo->transform.LocalPosition().y,
+                    panel.offerRowStep);
+    EXPECT_FLOAT_EQ(panel.UIGetCoinWithVideo->transform.LocalPosition().y - panel.UIFBLike->transform.LocalPosition().y,
                     panel.offerRowStep);
     UI::Instance->ActivePanel(UI::Instance->gameOverTemplate);
     game.StepSeconds(0.1f);

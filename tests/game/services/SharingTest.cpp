@@ -11,6 +11,7 @@
 #include "engine/Graphics.h"
 #include "engine/RgbPicture.h"
 #include "engine/Time.h"
+#include "engine/services/Services.h"
 #include "game/flow/CONSTANT.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
@@ -46,7 +47,10 @@ protected:
     void Launch(DesktopPlugin::Permission permission) {
         DesktopServiceOptions options;
         options.permission = permission;
-        DesktopServices::Attach(*game.engine, game.dir.Path(), options);
+        // Consent answered already, so no form stands over the menus.
+        options.consent = LocalConsent::Mode::Accepted;
+        options.dataDir = game.dir.Path();
+        InstallDesktopServices(*game.engine, options);
         game.engine->SetRenderer(&screen);
         Prefs::SetFloat(CONSTANT::BEST_SCORE_KEY, 65.2f);
         game.Step();
@@ -54,7 +58,7 @@ protected:
         UIHome::Instance->cropSharing->SetActive(true);
         game.Step();
     }
-    DesktopPlugin& Plugin() const { return static_cast<DesktopPlugin&>(*game.engine->GetNativeBridge()); }
+    DesktopPlugin& Plugin() const { return static_cast<DesktopPlugin&>(*game.engine->GetServices().native); }
     CropSharing& Card() const { return *CropSharing::Instance; }
     bool PermissionDialogShown() const {
         return PopUp::Instance->canvas->ActiveSelf() &&

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/services/Services.h"
 #include "game/flow/CONSTANT.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/Messages.h"
@@ -29,10 +30,13 @@ protected:
         hasLaunched = true;
         DesktopServiceOptions options;
         options.signInSucceeds = signInSucceeds;
-        DesktopServices::Attach(*game.engine, game.dir.Path(), options);
+        // Consent answered already, so no form stands over the menus.
+        options.consent = LocalConsent::Mode::Accepted;
+        options.dataDir = game.dir.Path();
+        InstallDesktopServices(*game.engine, options);
         game.Step(2);
     }
-    LocalGameService& Service() const { return static_cast<LocalGameService&>(*game.engine->GetGameService()); }
+    LocalGameService& Service() const { return static_cast<LocalGameService&>(*game.engine->GetServices().game); }
     std::vector<long long> Leaderboard() const {
         std::vector<long long> values;
         for (const auto& score : Service().TopScores(SocialService::LEADERBOARD_ID, 10))

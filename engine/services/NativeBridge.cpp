@@ -1,10 +1,11 @@
-#include "engine/NativeBridge.h"
+#include "engine/services/NativeBridge.h"
+#include "engine/services/Services.h"
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 
 JavaClass::JavaClass(std::string_view className)
-    : name(className), bridge(Engine::HasCurrent() ? Engine::Current().GetNativeBridge() : nullptr) {
+    : name(className), bridge(Engine::HasCurrent() ? Engine::Current().GetServices().native.get() : nullptr) {
 }
 
 void JavaClass::CallStatic(std::string_view method, std::initializer_list<std::string_view> args) {
