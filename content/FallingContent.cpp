@@ -19,6 +19,7 @@
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/ShieldMode.h"
 #include "game/powerups/SlowMotion.h"
+#include "game/screens/CoinFlight.h"
 
 namespace SV = SceneValues;
 
@@ -58,7 +59,9 @@ GameObject& SpareBlock(Engine& engine) {
 
 // ---- Coin and pickups ------------------------------------------------------------------------
 
-// A two-picture member: a glow (sprite2) behind the picture that starts small (sprite).
+// A two-picture member. The face (sprite2) falls at its own size over a soft glow (the halo); the scaled picture
+// (sprite) is a sparkle hidden behind the face while it falls small, which the collection grows out from under the
+// fading face into a short burst of light.
 template <typename T>
 GameObject& TwoPicture(Engine& engine, const char* name, std::string_view picture, float size, float radius,
                        const Color& glow) {
@@ -66,18 +69,23 @@ GameObject& TwoPicture(Engine& engine, const char* name, std::string_view pictur
     object.layer = SV::FALLING_LAYER;
     object.AddComponent<CircleCollider2D>(radius);
     auto& member = object.AddComponent<T>();
-    GameObject& halo = engine.CreateObject("sprite2", &object.transform);
-    member.sprite2 = AddSprite(halo, FallingArt::GLOW, size * FallingArt::GLOW_SCALE, SV::ORDER_GLOW);
-    member.sprite2->color = glow;
-    GameObject& face = engine.CreateObject("sprite", &object.transform);
-    // The picture falls at its starting scale, so it is drawn large enough to show at its size there.
-    member.sprite = AddSprite(face, picture, size * FallingArt::BADGE_SCALE / PV::v_p14.x, SV::ORDER_FALLING);
-    face.transform.SetLocalScale(PV::v_p14);
+    GameObject& halo = engine.CreateObject("halo", &object.transform);
+    member.halo = AddSprite(halo, FallingArt::GLOW, size * FallingArt::GLOW_SCALE, SV::ORDER_GLOW);
+    member.halo->color = glow;
+    GameObject& sparkle = engine.CreateObject("sprite", &object.transform);
+    member.sprite = AddSprite(sparkle, RunArt::SPARKLE, size * SV::SPARKLE_SIZE, SV::ORDER_SPARKLE);
+    member.sprite->color = glow;
+    sparkle.transform.SetLocalScale(PV::v_p14);
+    GameObject& face = engine.CreateObject("sprite2", &object.transform);
+    member.sprite2 = AddSprite(face, picture, size * FallingArt::BADGE_SCALE, SV::ORDER_FALLING);
     return object;
 }
 
 GameObject& CoinPiece(Engine& engine) {
-    return TwoPicture<Coin>(engine, "Coin", FallingArt::COIN, SV::COIN_SIZE, SV::COIN_TRIGGER_RADIUS, SV::COIN_GLOW);
+    GameObject& coin =
+        TwoPicture<Coin>(engine, "Coin", FallingArt::COIN, SV::COIN_SIZE, SV::COIN_TRIGGER_RADIUS, SV::COIN_GLOW);
+    coin.GetComponent<Coin>()->collected = CoinFlight::FromCoin;
+    return coin;
 }
 GameObject& ShieldPickup(Engine& engine) {
     return TwoPicture<ShieldMode>(engine, "ShieldMode", FallingArt::SHIELD_PICKUP, SV::PICKUP_SIZE,

@@ -104,8 +104,11 @@ constexpr Color BULLET_GLOW = Color::FromHex(0xFFB59E);
 constexpr Color SLOW_MOTION_TINT = Color::FromHex(0x5E3BEE, 0);
 constexpr int TINT_CANVAS_ORDER = -1;
 
-constexpr int ORDER_GLOW = 4;
+constexpr int ORDER_GLOW = 3;
+constexpr int ORDER_SPARKLE = 4;
 constexpr int ORDER_FALLING = 5;
+// The collect sparkle at unit scale, over the coin's or pickup's size; the collection grows it to scale 2.
+constexpr float SPARKLE_SIZE = 1.25f;
 constexpr int ORDER_BULLET = 8;
 
 } // namespace SceneValues

@@ -14,11 +14,6 @@ Picture::Picture(int width, int height)
       pixels(static_cast<size_t>(this->width) * this->height * CHANNELS, 0) {
 }
 
-Color Picture::ColorAt(int x, int y) const {
-    const uint8_t* p = At(x, y);
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-}
-
 void Picture::Fill(const Color& color) {
     const uint8_t bytes[CHANNELS] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     for (size_t i = 0; i < pixels.size(); i += CHANNELS)

@@ -25,8 +25,6 @@ struct Picture {
     const uint8_t* At(int x, int y) const {
         return pixels.data() + (static_cast<std::size_t>(y) * width + x) * CHANNELS;
     }
-    // The pixel at (x, y) as a colour.
-    Color ColorAt(int x, int y) const;
     // Sets every pixel to the colour, replacing what was there (no blending).
     void Fill(const Color& color);
     // Whether the pixel buffer holds exactly width × height pixels and the size is not empty.

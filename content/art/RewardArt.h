@@ -42,7 +42,7 @@ constexpr std::string_view BUY_BUTTON = "reward.power.buy";
 constexpr Vector2 GIFT_BODY_SIZE{240, 190};
 constexpr Vector2 GIFT_LID_SIZE{272, 150};
 constexpr float GIFT_GLOW_DIAMETER = 520;
-constexpr Vector2 OFFER_PILL_SIZE{300, 76};
+constexpr Vector2 OFFER_PILL_SIZE{320, 76};
 constexpr Vector2 OFFER_ROW_SIZE{620, 118};
 constexpr Vector2 OFFER_BUTTON_SIZE{150, 72};
 constexpr float OFFER_DISC = 84;

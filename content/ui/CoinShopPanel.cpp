@@ -90,8 +90,9 @@ GameObject& BuildPurchase(Engine& engine) {
 
     // The panel is made afresh each time it opens, so the balance read here is the one on screen.
     Text* currency = nullptr;
-    GameObject& balance = BalanceCard(engine, &panel.transform, "currency",
-                                      std::to_string(StoreManager::GetBalance("VIRTUAL_CURRENCY")), currency);
+    GameObject& balance =
+        BalanceCard(engine, &panel.transform, "currency",
+                    std::to_string(StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY)), currency);
     shop.currency = *currency;
     auto& anim = balance.AddComponent<Animator>();
     anim.AddClip("triggerToNotEnoughCoin", ShakeClip);

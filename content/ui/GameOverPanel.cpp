@@ -24,6 +24,10 @@ constexpr Vector2 GAME_OVER_BEST_POSITION{150, 372};
 // The offer rows stack around this height, midway between the score cards and the bottom bar.
 constexpr float OFFERS_Y = -20;
 constexpr float ROW_STEP = 134;
+// The row's texts fill the room between the icon and the action pill.
+constexpr float ROW_TEXT_WIDTH = 325;
+constexpr int ROW_HEADING_FONT = 32;
+constexpr int ROW_BODY_FONT = 24;
 // The bottom bar: the big actions over the small ones.
 constexpr Vector2 BOTTOM_BAR_POSITION{0, -478};
 constexpr float BIG_ROW_Y = 52;
@@ -52,9 +56,11 @@ GameObject& OfferRow(Engine& engine, UIGameOver& panel, Transform* parent, const
     AddPicture(engine,
                Element(engine, "icon", &card.transform, {left + 62, 0}, {RewardArt::OFFER_DISC, RewardArt::OFFER_DISC}),
                offer.disc, false);
-    Text& heading = Label(engine, "heading", &card.transform, {-36, 20}, {300, 46}, offer.heading, BODY_FONT, INK);
+    Text& heading = Label(engine, "heading", &card.transform, {-36, 20}, {ROW_TEXT_WIDTH, 46}, offer.heading,
+                          ROW_HEADING_FONT, INK);
     heading.align = TextAlign::Left;
-    Text& body = Label(engine, "body", &card.transform, {-36, -22}, {300, 36}, offer.body, SMALL_FONT, INK_SOFT);
+    Text& body =
+        Label(engine, "body", &card.transform, {-36, -22}, {ROW_TEXT_WIDTH, 36}, offer.body, ROW_BODY_FONT, INK_SOFT);
     body.align = TextAlign::Left;
     GameObject& action =
         Element(engine, "action", &card.transform, {-left - 100, 0}, Padded(RewardArt::OFFER_BUTTON_SIZE));

@@ -3,8 +3,9 @@
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
-#include "game/flow/GameManager.h"
+#include "game/flow/RunControl.h"
 #include "game/screens/CoinCounter.h"
+#include "game/screens/CoinFlight.h"
 #include "game/screens/PowerIndicator.h"
 #include "game/screens/Tutorial.h"
 
@@ -34,6 +35,17 @@ void CoinCount(Engine& engine, Transform* panel) {
     auto& counter = card.AddComponent<CoinCounter>();
     counter.value = value;
     counter.icon = icon;
+}
+
+// Coins in flight to the counter, drawn over it.
+void CoinFlights(Engine& engine, GameObject& panel) {
+    auto& flight = panel.AddComponent<CoinFlight>();
+    for (Ref<GameObject>& flyer : flight.flyers) {
+        GameObject& coin = Element(engine, "flyingCoin", &panel.transform, {0, 0}, {COUNTER_ICON, COUNTER_ICON});
+        AddPicture(engine, coin, UiArt::COIN_ICON, false);
+        flyer = coin;
+    }
+    flight.target = COIN_COUNTER_POSITION + Vector2{-COIN_COUNTER_SIZE.x * 0.5f + COUNTER_ICON_X, 0};
 }
 
 void PowerReadout(Engine& engine, Transform* panel) {
@@ -66,10 +78,11 @@ GameObject& BuildGamePlay(Engine& engine, Transform* canvas) {
     AddPicture(engine, clock, UiArt::CLOCK_CARD, false);
     Label(engine, "UIGamePlayScore", &clock.transform, {0, 2}, CLOCK_CARD_SIZE, "00:00", CLOCK_FONT, INK);
     PictureButton(engine, "Pause", &panel.transform, PAUSE_POSITION, PAUSE_BUTTON_SIZE, UiArt::PAUSE_BUTTON, [] {
-        if (GameManager* game = GameManager::Instance.Get()) game->DoPause();
+        if (RunControl* run = RunControl::Current()) run->DoPause();
     });
     CoinCount(engine, &panel.transform);
     PowerReadout(engine, &panel.transform);
+    CoinFlights(engine, panel);
     RecordBadge(engine, &panel.transform, RUN_RECORD_POSITION);
     Burst(engine, "bestScoreParticle", &panel.transform, RUN_RECORD_POSITION, GOLD, 36);
     panel.SetActive(false);

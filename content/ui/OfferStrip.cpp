@@ -17,6 +17,7 @@ using UiArt::Padded;
 constexpr float STRIP_Y = -366;
 constexpr float ICON_SIZE = RewardArt::GLYPH_SIZE;
 constexpr float OFFER_GAP = 20;
+constexpr int PILL_FONT = 25;
 
 GameObject& OfferPill(Engine& engine, std::string name, Transform* strip, std::string_view pill, std::string_view icon,
                       std::string label, std::function<void()> onClick) {
@@ -24,10 +25,10 @@ GameObject& OfferPill(Engine& engine, std::string name, Transform* strip, std::s
     AddPicture(engine, offer, pill);
     offer.AddComponent<Button>().onClick = std::move(onClick);
     AddPicture(engine,
-               Element(engine, "icon", &offer.transform, {-RewardArt::OFFER_PILL_SIZE.x * 0.5f + 44, 3},
+               Element(engine, "icon", &offer.transform, {-RewardArt::OFFER_PILL_SIZE.x * 0.5f + 38, 3},
                        {ICON_SIZE, ICON_SIZE}),
                icon, false);
-    Label(engine, "text", &offer.transform, {24, 3}, {230, 60}, std::move(label), LABEL_FONT, WHITE);
+    Label(engine, "text", &offer.transform, {30, 3}, {250, 60}, std::move(label), PILL_FONT, WHITE);
     offer.SetActive(false);
     return offer;
 }

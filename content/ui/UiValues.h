@@ -143,6 +143,7 @@ constexpr Vector2 RUN_RECORD_POSITION{0, 450};
 constexpr Vector2 COIN_COUNTER_POSITION{262, 560};
 constexpr Vector2 COIN_COUNTER_SIZE{160, 84};
 constexpr float COUNTER_ICON = 52;
+constexpr float COUNTER_ICON_X = 42; // from the card's left edge
 constexpr Vector2 POWER_INDICATOR_POSITION{252, 462};
 constexpr Vector2 POWER_INDICATOR_SIZE{180, 84};
 constexpr float POWER_BADGE = 48;

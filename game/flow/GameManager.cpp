@@ -28,6 +28,10 @@ void SetHomeMember(Ref<GameObject> UIHome::*member, bool active) {
 }
 } // namespace
 
+RunControl* RunControl::Current() {
+    return GameManager::Instance.Get();
+}
+
 void GameManager::Awake() {
     if (!Instance) Instance = this;
 }

@@ -6,8 +6,9 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/ProcessWide.h"
+#include "game/flow/RunControl.h"
 
-class GameManager : public Behaviour {
+class GameManager : public Behaviour, public RunControl {
 public:
     static inline ProcessWide<Ref<GameManager>> Instance;
     // Set by DoReplay before the reload; the next scene's reset consumes it and starts a run.
@@ -17,15 +18,15 @@ public:
     void Start() override;
 
     // Starts a run (after a reset when the previous run is over); play begins once the home menu is gone.
-    void DoPlay();
+    void DoPlay() override;
     // Ends the run: music down, game-over menu back, best and last score settled.
-    void DoGameOver();
+    void DoGameOver() override;
     // Pauses a run in play (time scale 0, pause panel); does nothing in any other state.
-    void DoPause();
+    void DoPause() override;
     // Resumes: time scale 1, pause panel hidden, pause flag cleared; safe in any state.
-    void DoResume();
+    void DoResume() override;
     // Reloads the scene at once so that it starts a run without the home menu.
-    void DoReplay();
+    void DoReplay() override;
     // Back to the start of a run: power state, flags and score reset, home menu shown (or a run
     // started when a replay asked for it).
     void DoReset();

@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "game/flow/BackHandler.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
+#include "game/flow/RunControl.h"
 #include "game/powerups/UIPowerUp.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
@@ -35,7 +35,7 @@ void Navigation::Update() {
 void Navigation::OnApplicationPause(bool isPaused) {
     // Going away and coming back both pause a run in play.
     (void)isPaused;
-    if (GlobalData::isInGamePlay && GameManager::Instance) GameManager::Instance->DoPause();
+    if (RunControl* run = RunControl::Current(); run && GlobalData::isInGamePlay) run->DoPause();
 }
 
 void Navigation::OnSceneLoaded() {
@@ -81,7 +81,7 @@ void Navigation::Back() {
         return;
     }
     if (GlobalData::isInPause) {
-        if (GameManager::Instance) GameManager::Instance->DoResume();
+        if (RunControl* run = RunControl::Current()) run->DoResume();
         return;
     }
     if (PopUp::Instance && PopUp::Instance->IsOpen()) {
@@ -105,7 +105,7 @@ void Navigation::Back() {
         OpenExitConfirmation();
         return;
     }
-    if (GameManager::Instance) GameManager::Instance->DoPause();
+    if (RunControl* run = RunControl::Current()) run->DoPause();
 }
 
 void Navigation::OpenExitConfirmation() {

@@ -16,13 +16,16 @@ void FallingPickup::OnEnable() {
     if (sprite) sprite->GetTransform().SetLocalScale(PV::v_p14);
     MakeOpaque(sprite.Get());
     MakeOpaque(sprite2.Get());
+    MakeOpaque(halo.Get());
     DrawSpeeds();
 }
 
 Task FallingPickup::Destroying() {
+    if (collected) collected(GetTransform().Position());
     Ref<Transform> scaled = sprite ? &sprite->GetTransform() : nullptr;
     StartTask(Actions::ZoomTo(scaled, PV::v_2_2_2, DESTROY_TIME));
     StartTask(Actions::FadeTo(sprite2, 0.0f, DESTROY_TIME));
+    if (halo) StartTask(Actions::FadeTo(halo, 0.0f, DESTROY_TIME));
     Task fade = Actions::FadeTo(sprite, 0.0f, DESTROY_TIME);
     co_await fade;
     GetGameObject().SetActive(false);

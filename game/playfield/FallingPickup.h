@@ -4,6 +4,7 @@
 // picture while both fade, and the object returns to its pool when the fade is done.
 
 #include "engine/Graphics.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "game/playfield/FallingObject.h"
@@ -13,6 +14,10 @@ public:
     // The scaled picture, and the second picture that only fades.
     Ref<SpriteRenderer> sprite;
     Ref<SpriteRenderer> sprite2;
+    // Scene dressing behind the pictures (a glow), faded with them; may be empty.
+    Ref<SpriteRenderer> halo;
+    // Told when a collection begins, with the place it happened; the scene's effects hang on it.
+    void (*collected)(const Vector3& where) = nullptr;
 
     void OnEnable() override;
 

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
+#include "game/flow/RunControl.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Coin.h"
 #include "game/playfield/Enemy.h"
@@ -51,7 +51,7 @@ void Player::DestroyPlayer(RunRecord::Death cause) {
     if (CameraService* camera = CameraService::Instance.Get())
         camera->StartTask(Actions::DoShake(&camera->GetTransform(), SHAKE_DURATION, SHAKE_MAGNITUDE, SHAKE_SPEED));
     CountEvent("deaths");
-    if (GameManager::Instance) GameManager::Instance->DoGameOver();
+    if (RunControl* run = RunControl::Current()) run->DoGameOver();
 }
 
 void Player::SetNewCharacter(const Image& image) {

@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/CONSTANT.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"
+#include "game/flow/RunControl.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UISettings.h"
@@ -25,17 +25,17 @@ void Buttons::Click() {
 
 void Buttons::Play() {
     Click();
-    if (GameManager::Instance) GameManager::Instance->DoPlay();
+    if (RunControl* run = RunControl::Current()) run->DoPlay();
 }
 
 void Buttons::Resume() {
     Click();
-    if (GameManager::Instance) GameManager::Instance->DoResume();
+    if (RunControl* run = RunControl::Current()) run->DoResume();
 }
 
 void Buttons::Replay() {
     Click();
-    if (GameManager::Instance) GameManager::Instance->DoReplay();
+    if (RunControl* run = RunControl::Current()) run->DoReplay();
 }
 
 void Buttons::Home() {
@@ -47,7 +47,7 @@ void Buttons::HomeFromPause() {
     if (!GlobalData::isInPause) return;
     GlobalData::isInGamePlay = false;
     GlobalData::isGameOver = true;
-    if (GameManager::Instance) GameManager::Instance->DoResume();
+    if (RunControl* run = RunControl::Current()) run->DoResume();
     Home();
 }
 

@@ -80,7 +80,8 @@ void UIHome::OnDestroy() {
 void UIHome::CheckToShowAlert() {
     if (!purchaseAlert) return;
     purchaseAlert->SetActive(false);
-    if (StoreManager::GetBalance("VIRTUAL_CURRENCY") >= SHOP_BADGE_BALANCE) purchaseAlert->SetActive(true);
+    if (StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY) >= SHOP_BADGE_BALANCE)
+        purchaseAlert->SetActive(true);
 }
 
 Task UIHome::HidingHomeMenu(Callback isDone) {
@@ -179,7 +180,7 @@ void UIHome::WatchVideo() {
     if (watchVideo) watchVideo->SetActive(false);
     if (AdService::Instance) {
         AdService::Instance->ShowVideoAd([](bool) {
-            StoreManager::GiveProduct("VIRTUAL_CURRENCY", VIDEO_REWARD);
+            StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, VIDEO_REWARD);
             if (IncentiveService::Instance) IncentiveService::Instance->ShowCoinGetEffect();
         });
     }

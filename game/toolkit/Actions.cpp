@@ -1,6 +1,7 @@
 #include "game/toolkit/Actions.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -12,196 +13,185 @@ float Actions::Advance(float delta, float duration) {
     return delta / duration;
 }
 
-Task Actions::Move(Ref<Transform> target, Vector3 position, float duration) {
-    if (!target) co_return;
-    Vector3 start = target->LocalPosition();
+namespace {
+// Progress as it is; an eased tween passes another curve.
+struct Linear {
+    float operator()(float t) const { return t; }
+};
+
+// How a tween steps (see the header for the two forms); fixed at compile time, so a tween pays for
+// no choice it does not make.
+struct Steps {
+    enum class Order { AdvanceThenApply, ApplyThenAdvance };
+    Order order = Order::AdvanceThenApply;
+    // Advances by the fixed step length instead of the frame's scaled time, so it runs while paused.
+    bool isFixed = false;
+    // Apply-then-advance only: whether the first step writes the start and needs a live target
+    // (otherwise it only waits), and whether t landing exactly on 1 is still written.
+    bool writesStart = true;
+    bool isEndStrict = false;
+};
+constexpr Steps ADVANCE_THEN_APPLY{};
+constexpr Steps FIXED_STEP{.isFixed = true};
+constexpr Steps APPLY_THEN_ADVANCE{.order = Steps::Order::ApplyThenAdvance};
+constexpr Steps APPLY_THEN_ADVANCE_TO_PAST_END{.order = Steps::Order::ApplyThenAdvance, .isEndStrict = true};
+constexpr Steps WAIT_THEN_ADVANCE{.order = Steps::Order::ApplyThenAdvance, .writesStart = false};
+
+// A live target.
+struct IsLive {
+    template <typename T> bool operator()(const Ref<T>& target) const { return static_cast<bool>(target); }
+};
+// A live object that still carries its sprite.
+struct HasSprite {
+    bool operator()(const Ref<GameObject>& object) const { return object && object->GetComponent<SpriteRenderer>(); }
+};
+// For changes that start from wherever the target is at each step.
+struct Current {};
+constexpr auto FROM_CURRENT = [](auto&) { return Current{}; };
+
+// The one timed loop under every action. `begin(target)` runs once, when the tween starts on a live
+// target, and returns what every step starts from; `apply(target, from, t)` writes the value for
+// the eased t. The tween ends at the step after `isAlive(target)` turns false.
+template <Steps STEPS = ADVANCE_THEN_APPLY, typename Ease = Linear, typename T, typename Begin, typename Apply,
+          typename Alive = IsLive>
+Task Tween(Ref<T> target, float duration, Begin begin, Apply apply, Alive isAlive = {}) {
+    const float& clock = STEPS.isFixed ? Time::fixedDeltaTime : Time::deltaTime;
     float t = 0;
-    while (true) {
-        t += Advance(Time::deltaTime, duration);
-        target->SetLocalPosition(Math::Lerp(start, position, t));
+    if constexpr (STEPS.order == Steps::Order::AdvanceThenApply) {
+        if (!isAlive(target)) co_return;
+        const auto from = begin(*target);
+        while (true) {
+            t += Actions::Advance(clock, duration);
+            apply(*target, from, Ease{}(t));
+            co_await NextFrame();
+            if (t >= 1 || !isAlive(target)) co_return;
+        }
+    } else {
+        decltype(begin(*target)) from{};
+        if constexpr (STEPS.writesStart) {
+            if (!isAlive(target)) co_return;
+            from = begin(*target);
+            apply(*target, from, Ease{}(0));
+        }
         co_await NextFrame();
-        if (t >= 1 || !target) co_return;
+        while (isAlive(target)) {
+            t += Actions::Advance(clock, duration);
+            if (STEPS.isEndStrict ? t > 1 : t >= 1) co_return;
+            apply(*target, from, Ease{}(t));
+            co_await NextFrame();
+        }
     }
+}
+} // namespace
+
+Task Actions::Move(Ref<Transform> target, Vector3 position, float duration) {
+    return Tween(
+        target, duration, [](Transform& move) { return move.LocalPosition(); },
+        [position](Transform& move, Vector3 from, float t) { move.SetLocalPosition(Math::Lerp(from, position, t)); });
 }
 
 Task Actions::MoveWithFixedTime(Ref<Transform> target, Vector3 position, float duration) {
-    if (!target) co_return;
-    Vector3 start = target->LocalPosition();
-    float t = 0;
-    while (true) {
-        t += Advance(Time::fixedDeltaTime, duration);
-        target->SetLocalPosition(Math::Lerp(start, position, t));
-        co_await NextFrame();
-        if (t >= 1 || !target) co_return;
-    }
+    return Tween<FIXED_STEP>(
+        target, duration, [](Transform& move) { return move.LocalPosition(); },
+        [position](Transform& move, Vector3 from, float t) { move.SetLocalPosition(Math::Lerp(from, position, t)); });
 }
 
 Task Actions::Move2(Ref<Transform> target, Vector3 position, float duration) {
-    float t = 0;
-    while (target) {
-        t += Advance(Time::deltaTime, duration);
-        target->SetLocalPosition(Math::Lerp(target->LocalPosition(), position, t));
-        co_await NextFrame();
-        if (t >= 1) co_return;
-    }
+    return Tween(target, duration, FROM_CURRENT, [position](Transform& move, Current, float t) {
+        move.SetLocalPosition(Math::Lerp(move.LocalPosition(), position, t));
+    });
 }
 
 Task Actions::MoveRigidBody(Ref<Rigidbody> body, Vector3 position, float duration) {
-    if (!body) co_return;
-    Vector3 start = body->GetTransform().LocalPosition();
-    float t = 0;
-    while (true) {
-        t += Advance(Time::deltaTime, duration);
-        body->MovePosition(Math::Lerp(start, position, t));
-        co_await NextFrame();
-        if (t >= 1 || !body) co_return;
-    }
+    return Tween(
+        body, duration, [](Rigidbody& move) { return move.GetTransform().LocalPosition(); },
+        [position](Rigidbody& move, Vector3 from, float t) { move.MovePosition(Math::Lerp(from, position, t)); });
 }
 
 Task Actions::ZoomTo(Ref<Transform> target, Vector3 scale, float duration) {
-    if (!target) co_return;
-    Vector3 start = target->LocalScale();
-    float t = 0;
-    while (true) {
-        t += Advance(Time::deltaTime, duration);
-        target->SetLocalScale(Math::Lerp(start, scale, t));
-        co_await NextFrame();
-        if (t >= 1 || !target) co_return;
-    }
+    return Tween(
+        target, duration, [](Transform& zoom) { return zoom.LocalScale(); },
+        [scale](Transform& zoom, Vector3 from, float t) { zoom.SetLocalScale(Math::Lerp(from, scale, t)); });
 }
 
 Task Actions::FadeTo(Ref<GameObject> object, float alpha, float duration) {
-    if (!object) co_return;
-    auto* first = object->GetComponent<SpriteRenderer>();
-    if (!first) co_return;
-    Color start = first->color;
-    float t = 0;
-    while (true) {
-        t += Advance(Time::deltaTime, duration);
-        auto* sprite = object->GetComponent<SpriteRenderer>();
-        if (!sprite) co_return;
-        sprite->color = start.WithAlpha(Math::Lerp(start.a, alpha, t));
-        co_await NextFrame();
-        if (t >= 1 || !object) co_return;
-    }
+    // The sprite is looked up again at every step: the object may have been given another.
+    return Tween(
+        object, duration, [](GameObject& fade) { return fade.GetComponent<SpriteRenderer>()->color; },
+        [alpha](GameObject& fade, Color from, float t) {
+            fade.GetComponent<SpriteRenderer>()->color = from.WithAlpha(Math::Lerp(from.a, alpha, t));
+        },
+        HasSprite{});
 }
 
 Task Actions::FadeTo(Ref<ParticleSystem> particles, float alpha, float duration) {
-    if (!particles) co_return;
-    float start = particles->startColor.a;
-    float t = 0;
-    particles->startColor = Color(1, 1, 1, start);
-    co_await NextFrame();
-    while (particles) {
-        t += Advance(Time::deltaTime, duration);
-        if (t >= 1) co_return;
-        particles->startColor = Color(1, 1, 1, Math::Lerp(start, alpha, t));
-        co_await NextFrame();
-    }
+    return Tween<APPLY_THEN_ADVANCE>(
+        particles, duration, [](ParticleSystem& fade) { return fade.startColor.a; },
+        [alpha](ParticleSystem& fade, float from, float t) {
+            fade.startColor = Color(1, 1, 1, Math::Lerp(from, alpha, t));
+        });
 }
 
 Task Actions::FadeTo(Ref<Text> text, float alpha, float duration) {
-    if (!text) co_return;
-    float start = text->color.a;
-    float t = 0;
-    text->color.a = start;
-    co_await NextFrame();
-    while (text) {
-        t += Advance(Time::deltaTime, duration);
-        if (t >= 1) co_return;
-        text->color = text->color.WithAlpha(Math::Lerp(start, alpha, t));
-        co_await NextFrame();
-    }
+    return Tween<APPLY_THEN_ADVANCE>(
+        text, duration, [](Text& fade) { return fade.color.a; },
+        [alpha](Text& fade, float from, float t) { fade.color = fade.color.WithAlpha(Math::Lerp(from, alpha, t)); });
 }
 
 Task Actions::FadeTo(Ref<SpriteRenderer> sprite, float alpha, float duration) {
-    if (!sprite) co_return;
-    Color start = sprite->color;
-    Color end = start.WithAlpha(alpha);
-    float t = 0;
-    sprite->color = start;
-    co_await NextFrame();
-    while (sprite) {
-        t += Advance(Time::deltaTime, duration);
-        if (t >= 1) co_return;
-        sprite->color = Color::Lerp(start, end, Math::Clamp01(t));
-        co_await NextFrame();
-    }
+    return Tween<APPLY_THEN_ADVANCE>(
+        sprite, duration, [](SpriteRenderer& fade) { return fade.color; },
+        [alpha](SpriteRenderer& fade, Color from, float t) {
+            fade.color = Color::Lerp(from, from.WithAlpha(alpha), Math::Clamp01(t));
+        });
 }
 
 Task Actions::FadeTo(Ref<Image> image, float alpha, float duration) {
-    if (!image) co_return;
-    Color start = image->color;
-    Color end = start.WithAlpha(alpha);
-    float t = 0;
-    image->color = start;
-    co_await NextFrame();
-    while (image) {
-        t += Advance(Time::deltaTime, duration);
-        if (t > 1) co_return;
-        image->color = Color::Lerp(start, end, Math::Clamp01(t));
-        co_await NextFrame();
-    }
+    return Tween<APPLY_THEN_ADVANCE_TO_PAST_END>(
+        image, duration, [](Image& fade) { return fade.color; },
+        [alpha](Image& fade, Color from, float t) {
+            fade.color = Color::Lerp(from, from.WithAlpha(alpha), Math::Clamp01(t));
+        });
 }
 
 Task Actions::ChangeColor(Ref<Image> image, Color color, float duration) {
-    float t = 0;
-    while (image) {
-        t += Advance(Time::deltaTime, duration);
-        image->color = Color::Lerp(image->color, color, Math::Clamp01(t));
-        co_await NextFrame();
-        if (t >= 1) co_return;
-    }
+    return Tween(image, duration, FROM_CURRENT, [color](Image& tint, Current, float t) {
+        tint.color = Color::Lerp(tint.color, color, Math::Clamp01(t));
+    });
 }
 
 Task Actions::ChangeColor(Ref<GameObject> object, Color color, float duration) {
-    float t = 0;
-    co_await NextFrame();
-    while (object) {
-        t += Advance(Time::deltaTime, duration);
-        if (t >= 1) co_return;
-        auto* sprite = object->GetComponent<SpriteRenderer>();
-        if (!sprite) co_return;
-        sprite->color = Color::Lerp(sprite->color, color, Math::Clamp01(t));
-        co_await NextFrame();
-    }
+    return Tween<WAIT_THEN_ADVANCE>(
+        object, duration, FROM_CURRENT,
+        [color](GameObject& tint, Current, float t) {
+            auto* sprite = tint.GetComponent<SpriteRenderer>();
+            sprite->color = Color::Lerp(sprite->color, color, Math::Clamp01(t));
+        },
+        HasSprite{});
 }
 
 Task Actions::RotateTo(Ref<Transform> target, Vector3 eulerAngles, float duration) {
-    Quaternion end = Math::Euler(eulerAngles);
-    float t = 0;
-    while (target) {
-        t += Advance(Time::deltaTime, duration);
-        target->SetLocalRotation(Math::Slerp(target->LocalRotation(), end, t));
-        co_await NextFrame();
-        if (t >= 1) co_return;
-    }
+    const Quaternion end = Math::Euler(eulerAngles);
+    return Tween(target, duration, FROM_CURRENT, [end](Transform& turn, Current, float t) {
+        turn.SetLocalRotation(Math::Slerp(turn.LocalRotation(), end, t));
+    });
 }
 
 Task Actions::RotateTo(Ref<Transform> target, Quaternion rotation, float duration) {
-    if (!target) co_return;
-    Quaternion start = target->Rotation();
-    float t = 0;
-    while (true) {
-        t += Advance(Time::deltaTime, duration);
-        target->SetRotation(Math::Slerp(start, rotation, t));
-        co_await NextFrame();
-        if (t >= 1 || !target) co_return;
-    }
+    return Tween(
+        target, duration, [](Transform& turn) { return turn.Rotation(); },
+        [rotation](Transform& turn, Quaternion from, float t) { turn.SetRotation(Math::Slerp(from, rotation, t)); });
 }
 
 Task Actions::RotateBy(Ref<Transform> target, Vector3 amount, float duration) {
-    if (!target) co_return;
-    Quaternion start = target->Rotation();
     // The quaternion's own x, y and z read as Euler angles: identity turns by exactly the amount.
-    Quaternion end = Math::Euler(Vector3(start.x, start.y, start.z) + amount);
-    float t = 0;
-    while (true) {
-        t += Advance(Time::deltaTime, duration);
-        target->SetRotation(Math::Slerp(start, end, t));
-        co_await NextFrame();
-        if (t >= 1 || !target) co_return;
-    }
+    auto begin = [amount](Transform& turn) {
+        const Quaternion start = turn.Rotation();
+        return std::pair{start, Math::Euler(Vector3(start.x, start.y, start.z) + amount)};
+    };
+    return Tween(target, duration, begin, [](Transform& turn, std::pair<Quaternion, Quaternion> ends, float t) {
+        turn.SetRotation(Math::Slerp(ends.first, ends.second, t));
+    });
 }
 
 Task Actions::RotateAlways(Ref<Transform> target, Vector3 axis, float speed) {

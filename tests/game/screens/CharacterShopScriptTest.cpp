@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/SettingsStore.h"
+#include "game/economy/StoreManager.h"
 #include "tests/app/RunSkelmo.h"
 #include "tests/support/TempDir.h"
 
@@ -16,7 +17,7 @@ TEST(CharacterShopScript, APlayerBuysTheSecondCharacterAndRunsWearingIt) {
     TempDir dir;
     {
         SettingsStore seeded(dir.Path() / "settings.db");
-        seeded.SetInt("VIRTUAL_CURRENCY", 200);
+        seeded.SetInt(StoreManager::DEFAULT_VIRTUAL_CURENCY, 200);
     }
     const std::string script = std::string(SKELMO_SOURCE_DIR) + "/tests/scripts/character-shop.script";
     const ProcessResult run = RunSkelmo({"--headless", "--data-dir", dir.Path().string(), "--script", script,
@@ -36,11 +37,11 @@ TEST(CharacterShopScript, AfterARunThePlayerOpensTheCharacterGiftWithCoins) {
     TempDir dir;
     {
         SettingsStore seeded(dir.Path() / "settings.db");
-        seeded.SetInt("VIRTUAL_CURRENCY", 200);
+        seeded.SetInt(StoreManager::DEFAULT_VIRTUAL_CURENCY, 200);
     }
     const std::string script = std::string(SKELMO_SOURCE_DIR) + "/tests/scripts/character-gift.script";
     const ProcessResult run = RunSkelmo({"--headless", "--data-dir", dir.Path().string(), "--script", script,
-                                         "--frames", "480", "--seed", "3", "--report"});
+                                         "--consent", "accepted", "--frames", "480", "--seed", "3", "--report"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["panels"], nlohmann::json::array({"UICharacterGift"}));

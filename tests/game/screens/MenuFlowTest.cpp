@@ -169,7 +169,8 @@ TEST_F(MenuFlowTest, TheCoinShopBadgeShowsFromOneHundredCoins) {
         bool badge;
     };
     for (Case c : {Case{0, false}, Case{99, false}, Case{100, true}, Case{250, true}}) {
-        StoreManager::GiveProduct("VIRTUAL_CURRENCY", c.coins - StoreManager::GetBalance("VIRTUAL_CURRENCY"));
+        StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY,
+                                  c.coins - StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY));
         UIHome::Instance->CheckToShowAlert();
         EXPECT_EQ(UIHome::Instance->purchaseAlert->ActiveSelf(), c.badge) << c.coins << " coins";
     }

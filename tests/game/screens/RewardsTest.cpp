@@ -79,7 +79,7 @@ TEST_F(RewardsTest, TheOfferStripShowsOnlyAfterARunAndOnlyWithAnOfferDue) {
     PlayAndDie();
     EXPECT_TRUE(Shows(UIHome::Instance->offerStrip)) << "a fresh install is due its first gift";
     EXPECT_TRUE(Shows(UIHome::Instance->freeGiftOffer));
-    EXPECT_FALSE(Shows(UIHome::Instance->characterGiftOffer)) << "no character gift to offer yet";
+    EXPECT_FALSE(Shows(UIHome::Instance->characterGiftOffer)) << "no coins: no character is affordable";
 
     ASSERT_TRUE(game.StartRun());
     EXPECT_FALSE(UIHome::Instance) << "the home screen is away during the run";
@@ -99,6 +99,37 @@ TEST_F(RewardsTest, TheOfferStripShowsOnlyAfterARunAndOnlyWithAnOfferDue) {
     LaterBy(hours(24));
     PlayAndDie();
     EXPECT_TRUE(Shows(UIHome::Instance->freeGiftOffer));
+}
+
+TEST_F(RewardsTest, AHomeScreenMadeAfterTheRunShowsTheStripToo) {
+    PlayAndDie();
+    ASSERT_TRUE(game.Tap("inapButton"));
+    ASSERT_TRUE(game.Tap("Back"));
+    game.Step();
+    ASSERT_TRUE(UIHome::Instance) << "the coin shop leads back to a fresh home screen";
+    EXPECT_TRUE(Shows(UIHome::Instance->freeGiftOffer));
+}
+
+TEST_F(RewardsTest, TheCharacterOfferJoinsOnceACharacterIsAffordableAndNeedsItsGiftPanel) {
+    PlayAndDie();
+    EXPECT_FALSE(Shows(UIHome::Instance->characterGiftOffer)) << "no coins, no affordable character";
+    EXPECT_FLOAT_EQ(UIHome::Instance->freeGiftOffer->transform.LocalPosition().x, 0) << "alone, it stands in the middle";
+
+    StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, 1000);
+    PlayAndDie();
+    UIHome& home = *UIHome::Instance;
+    ASSERT_TRUE(Shows(home.characterGiftOffer));
+    ASSERT_TRUE(Shows(home.freeGiftOffer));
+    EXPECT_FLOAT_EQ(home.characterGiftOffer->transform.LocalPosition().x -
+                        home.freeGiftOffer->transform.LocalPosition().x,
+                    home.offerSpacing);
+    ASSERT_TRUE(game.Tap("OpenCharacterGiftPanel"));
+    EXPECT_EQ(game.Counter("CHARACTER_UNLOCK_OFFER_TAKEN"), 1);
+    EXPECT_EQ(Current()->name, "UICharacterGift");
+
+    // Without a character-gift panel there is nothing to offer, whatever the coins.
+    UI::Instance->characterGiftTemplate = {};
+    EXPECT_FALSE(IncentiveService::IsToShowCharacterGiftOffer());
 }
 
 TEST_F(RewardsTest, TheStripsFreeGiftIsReportedAndReplacesTheHomeScreen) {
@@ -238,7 +269,7 @@ TEST_F(RewardsTest, TheGameOverOffersFollowTheRecords) {
         EXPECT_EQ(Shows(panel.UICoinBox), c.showsGift) << c.when;
         EXPECT_EQ(Shows(panel.UIFBLike), c.showsLike) << c.when;
         EXPECT_TRUE(Shows(panel.UIGetCoinWithVideo)) << "the tests' ad stand-in always has a video ready";
-        EXPECT_FALSE(Shows(panel.UICharacterGiftBox)) << "no character gift yet";
+        EXPECT_FALSE(Shows(panel.UICharacterGiftBox)) << "no coins: no character is affordable";
     }
     LaterBy(hours(24));
     EXPECT_TRUE(Shows(FreshGameOver().UICoinBox)) << "a day after the last opening";

@@ -11,6 +11,7 @@
 #include "game/playfield/Enemy.h"
 #include "game/powerups/ShieldMode.h"
 #include "game/powerups/SlowMotion.h"
+#include "game/screens/CoinFlight.h"
 #include "tests/game/playfield/FallingFixture.h"
 
 namespace {
@@ -46,6 +47,24 @@ TEST_F(RunHudTest, TheCoinCounterCountsTheRunsCoins) {
     EXPECT_EQ(TextOf("UICoinCount"), "1");
     Touch(COIN);
     EXPECT_EQ(TextOf("UICoinCount"), "2");
+}
+
+TEST_F(RunHudTest, ACollectedCoinFliesToTheCounterAndIsGoneWhenItLands) {
+    ASSERT_TRUE(CoinFlight::Instance);
+    Place<FallingObject>(COIN, BoxPosition());
+    game.Step();
+    GameObject* flyer = game.Find("flyingCoin");
+    ASSERT_NE(flyer, nullptr) << "a coin takes off at the collection";
+    const Vector2 target = CoinFlight::Instance->target;
+    auto distance = [&] {
+        const Vector3 at = flyer->transform.LocalPosition();
+        return glm::length(Vector2{at.x, at.y} - target);
+    };
+    const float start = distance();
+    game.StepSeconds(CoinFlight::FLIGHT_SECONDS * 0.6f);
+    EXPECT_LT(distance(), start * 0.7f);
+    game.StepSeconds(CoinFlight::FLIGHT_SECONDS * 0.5f);
+    EXPECT_FALSE(game.IsActive("flyingCoin"));
 }
 
 TEST_F(RunHudTest, ThePowerReadoutShowsWhatIsLeftAndHidesWhenThePowerEnds) {

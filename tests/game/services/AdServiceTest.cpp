@@ -13,6 +13,8 @@
 #include "game/economy/StoreManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/screens/PopUp.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIGameOver.h"
 #include "game/screens/UIHome.h"
 #include "game/services/AdService.h"
 #include "tests/support/GameHarness.h"
@@ -25,7 +27,7 @@ DesktopServiceOptions WithAds(LocalAdNetwork::Mode mode) {
 }
 
 int Coins() {
-    return StoreManager::GetBalance("VIRTUAL_CURRENCY");
+    return StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
 }
 
 struct LogLines {
@@ -214,4 +216,24 @@ TEST(AdServiceTest, TheNetworkStartsOnceAcrossReloadsAndWarnsOnceAboutThePlaceho
     ASSERT_TRUE(game.Tap("watchVideo"));
     game.Step();
     EXPECT_EQ(log.Count("Ads: RewardedVideoOnAdOpenedEvent"), 1);
+}
+
+TEST(AdServiceTest, TheGameOverPanelsVideoOfferPaysTheSameWayAndHidesItself) {
+    GameHarness game;
+    game.Step(2);
+    UI::Instance->ActivePanel(UI::Instance->gameOverTemplate);
+    game.StepSeconds(1);
+    ASSERT_TRUE(UIGameOver::Instance);
+    GameObject* offer = UIGameOver::Instance->UIGetCoinWithVideo.Get();
+    ASSERT_TRUE(offer && offer->ActiveSelf()) << "shown: a video is ready";
+    const int before = Coins();
+    ASSERT_TRUE(game.Tap("GetCoinWithVideoWatch"));
+    EXPECT_FALSE(offer->ActiveSelf());
+    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_TRUE(game.IsActive("UIRewardedBreak"));
+    EXPECT_EQ(Stats(game).analytics["COIN_VIDEO_TAKEN"], 1);
+    game.StepSeconds(LocalAdNetwork::BREAK_SECONDS);
+    ASSERT_TRUE(game.Tap("CloseBreak"));
+    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_TRUE(game.IsActive("UIGameOver"));
 }

@@ -1,1 +1,0 @@
-// The content library; scene builders are added beside this file.
