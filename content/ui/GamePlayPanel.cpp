@@ -6,6 +6,7 @@
 #include "game/flow/RunControl.h"
 #include "game/screens/CoinCounter.h"
 #include "game/screens/CoinFlight.h"
+#include "game/screens/HudFade.h"
 #include "game/screens/PowerIndicator.h"
 #include "game/screens/Tutorial.h"
 
@@ -85,6 +86,7 @@ GameObject& BuildGamePlay(Engine& engine, Transform* canvas) {
     CoinFlights(engine, panel);
     RecordBadge(engine, &panel.transform, RUN_RECORD_POSITION);
     Burst(engine, "bestScoreParticle", &panel.transform, RUN_RECORD_POSITION, GOLD, 36);
+    panel.AddComponent<HudFade>();
     panel.SetActive(false);
     return panel;
 }

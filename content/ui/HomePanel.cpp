@@ -8,6 +8,7 @@
 #include "content/ui/Widgets.h"
 #include "game/economy/CharacterSkin.h"
 #include "game/economy/PurchaseManager.h"
+#include "game/screens/GameOverMoment.h"
 #include "game/screens/UIHome.h"
 #include "game/toolkit/CelebrationParticleSystem.h"
 #include "game/toolkit/SimpleRotation.h"
@@ -86,6 +87,9 @@ void BuildScores(Engine& engine, UIHome& home, Transform* panel) {
     record.transform.SetLocalEulerAngles({0, 0, -RECORD_BADGE_TILT});
     home.newRecord = record;
     BuildCelebration(engine, record.transform);
+    auto& moment = panel->GetGameObject().AddComponent<GameOverMoment>();
+    moment.scoreText = *scoreText;
+    moment.newRecord = record;
 }
 
 // A round button on a holder: the glow behind, the face, and the holder carries the click.
