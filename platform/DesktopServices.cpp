@@ -5,10 +5,14 @@
 #include "engine/Engine.h"
 #include "engine/RgbPicture.h"
 #include "engine/services/Services.h"
-#ifndef __EMSCRIPTEN__
-#include "platform/CurlWebProbe.h"
-#endif
 #include "platform/JsonLinesAnalytics.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserWebProbe.h"
+using InternetProbe = BrowserWebProbe;
+#else
+#include "platform/CurlWebProbe.h"
+using InternetProbe = CurlWebProbe;
+#endif
 #include "platform/LocalGameService.h"
 #include "platform/Png.h"
 
@@ -19,10 +23,8 @@ void InstallDesktopServices(Engine& engine, const DesktopServiceOptions& options
     if (!options.dataDir.empty())
         services.analytics =
             std::make_unique<JsonLinesAnalytics>(options.dataDir, "", [&engine] { return engine.Now(); });
-#ifndef __EMSCRIPTEN__
-    // The browser has no libcurl; without a probe the internet check answers false.
-    services.web = std::make_unique<CurlWebProbe>();
-#endif
+    // The browser build has no libcurl: its check asks the browser instead.
+    services.web = std::make_unique<InternetProbe>();
     services.probeAddress = options.probeAddress;
 
     auto now = [&engine] { return engine.Now(); };

@@ -25,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/UISystem.h"
+#include "platform/DesktopServices.h"
 #include "platform/FontFiles.h"
 #include "platform/SdlAudioDevice.h"
 #include "platform/SdlRenderer.h"
@@ -57,6 +58,11 @@ public:
         : engine(DATA_FOLDER), window(SdlWindow::Options{Version::NAME, CANVAS_WIDTH, CANVAS_HEIGHT, false}),
           renderer(window.GetRenderer(), engine.GetPictures(), fonts), audio(engine.GetMixer()) {
         engine.openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
+        // The stand-ins of the phone's services, as on the desktop; analytics go to a file in the saved folder.
+        // The desktop's data-folder lock has no use here: one page is one process, and IDBFS has no locks.
+        DesktopServiceOptions services;
+        services.dataDir = DATA_FOLDER;
+        InstallDesktopServices(engine, services);
         area = window.GetPlayArea();
         renderer.SetPlayArea(area);
         ApplyPlayArea(area);

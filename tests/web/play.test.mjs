@@ -109,6 +109,12 @@ test('the browser build plays on a phone-sized touch screen and keeps the best s
     await page.goto(url + '?seed=' + SEED);
     await waitFor(page, () => window.skelmo && window.skelmo.firstFrameMillis !== null, 'the first frame', 60000);
     figures.firstFrameMillis = await page.evaluate(() => window.skelmo.firstFrameMillis);
+    // The first start asks for consent to personalised ads, over the home screen.
+    await waitFor(page, () => window.skelmo.find('ConsentAccept') !== null, 'the consent form');
+    await page.screenshot({ path: path.join(results, 'consent.png') });
+    const accept = await find(page, 'ConsentAccept');
+    await page.touchscreen.tap(accept.pageX, accept.pageY);
+    await waitFor(page, () => window.skelmo.find('ConsentAccept') === null, 'the consent form to close');
     const home = await report(page);
     assert.ok(home.panels.includes('UIHome'), 'the home screen shows first: ' + home.panels);
     await page.waitForTimeout(500);
@@ -124,6 +130,28 @@ test('the browser build plays on a phone-sized touch screen and keeps the best s
     const laterScore = (await report(page)).score;
     assert.ok(laterScore > startScore, `the clock advances (${startScore} then ${laterScore})`);
     await page.screenshot({ path: path.join(results, 'run.png') });
+
+    // The browser's back is the back key: it pauses the run in play, and a second one resumes it.
+    await page.goBack();
+    await waitFor(page, () => window.skelmo.report().flags.isInPause, 'the back key to pause the run');
+    await page.goBack();
+    await waitFor(page, () => !window.skelmo.report().flags.isInPause, 'the back key to resume the run');
+
+    // A hidden page gets no more frames, so the pause is taken in before the event returns.
+    const pausedWhenHidden = await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      return window.skelmo.report().flags.isInPause;
+    });
+    assert.ok(pausedWhenHidden, 'a hidden page pauses the run at once');
+    await page.evaluate(() => {
+      delete document.hidden;
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.goBack();
+    await waitFor(page, () => !window.skelmo.report().flags.isInPause, 'the back key to resume after the page shows');
 
     // Holding the left side tilts the platform until the box slides off and the run ends.
     const box = await page.evaluate(() => {
