@@ -140,6 +140,17 @@ Vector2 UISystem::ScreenCentreOf(const GameObject& object) {
     return CanvasToScreen(frame.affine.Apply(centre));
 }
 
+void UISystem::SetParentKeepingPlace(GameObject& element, Transform& parent) {
+    const Vector2 before = PivotInCanvas(element);
+    element.transform.SetParent(&parent, true);
+    const Vector2 after = PivotInCanvas(element);
+    const glm::mat2 m = ElementToCanvas(parent.GetGameObject()).m;
+    if (std::abs(glm::determinant(m)) < 1e-9f) return;
+    const Vector2 shift = glm::inverse(m) * (before - after);
+    const Vector3 local = element.transform.LocalPosition();
+    element.transform.SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
+}
+
 void UISystem::CollectCanvases(const Engine& engine, std::vector<GameObject*>& out) {
     out.clear();
     for (const auto& object : engine.Objects()) {

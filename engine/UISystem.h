@@ -10,6 +10,7 @@
 
 class Engine;
 class GameObject;
+class Transform;
 class Canvas;
 class Button;
 
@@ -35,6 +36,9 @@ public:
     // Canvas units to play-area pixels and back.
     static Vector2 CanvasToScreen(const Vector2& canvas) { return canvas * CanvasScale(); }
     static Vector2 ScreenToCanvas(const Vector2& screen) { return screen / CanvasScale(); }
+    // Moves an interface element under another parent where it stands on the canvas now (anchors
+    // included, which a transform's world position does not see).
+    static void SetParentKeepingPlace(GameObject& element, Transform& parent);
     // The centre of an element in play-area pixels.
     static Vector2 ScreenCentreOf(const GameObject& object);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/UISystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/Resources.h"
@@ -79,7 +80,7 @@ void UICharacterGift::OpenGiftBox() {
 Task UICharacterGift::Opening() {
     SetActive(UIBackButton, false);
     SetActive(UIUseCoinButton, false);
-    if (UIGiftBox) UIGiftBox->transform.SetParent(&GetTransform(), true);
+    if (UIGiftBox) UISystem::SetParentKeepingPlace(*UIGiftBox, GetTransform());
     if (UICar) {
         Task windUp = Actions::Move(&UICar->transform, WIND_UP, DRIVE_TIME);
         co_await windUp;

@@ -63,7 +63,7 @@ TEST_F(CharacterGiftTest, TwoTapsOpenOnceAndTheBackKeyWaitsForTheOpening) {
     // The box left the van for the panel's root where it stood, and glides to the middle from there.
     EXPECT_EQ(gift.UIGiftBox->transform.Parent(), &gift.GetTransform());
     const Vector2 afterTap = UISystem::ScreenCentreOf(*gift.UIGiftBox);
-    EXPECT_LT(glm::length(afterTap - boxOnScreen), 40.0f) << "no jump when it changes parent";
+    EXPECT_LT(glm::length(afterTap - boxOnScreen), 0.5f) << "no jump when it changes parent";
     ASSERT_TRUE(h.Tap("UIGiftBox"));
     gift.OpenGiftBox();
     EXPECT_EQ(Coins(), 100 - gift.giftPrice);
@@ -79,6 +79,9 @@ TEST_F(CharacterGiftTest, TwoTapsOpenOnceAndTheBackKeyWaitsForTheOpening) {
     EXPECT_FALSE(gift.UIGiftBox->ActiveSelf());
     EXPECT_TRUE(gift.UIBackButton->ActiveSelf());
     EXPECT_NEAR(gift.UIGiftBoxHolder->transform.LocalScale().x, 1.5f, 1e-3);
+    EXPECT_LT(glm::length(UISystem::ScreenCentreOf(*gift.UIGiftBox) - UISystem::ScreenCentreOf(gift.GetGameObject())),
+              0.5f)
+        << "it glided to the middle";
     gift.OpenGiftBox();
     EXPECT_EQ(OwnedCharacters(), ownedBefore + 1) << "an opened gift gives nothing more";
 

@@ -122,6 +122,27 @@ TEST_F(CharacterShopTest, AnOwnedCharacterIsPutOnWithUseAndTheKeysStopAtTheEnds)
     EXPECT_EQ(Selected(), "Weapon10");
 }
 
+// On desktop a held arrow key also holds a finger down at a quarter of the width, mid height.
+TEST_F(CharacterShopTest, AnArrowKeysFingerPressesNoCardSoOneKeyIsOneStep) {
+    OpenShop();
+    Key(Key::Right);
+    ASSERT_EQ(Selected(), "Weapon2");
+    Input::QueueKeyDown(Key::Left);
+    h.Press(0.25f, 0.5f);
+    h.Step(10);
+    Input::QueueKeyUp(Key::Left);
+    h.Release(0.25f, 0.5f);
+    h.Step(40);
+    EXPECT_EQ(Selected(), "Weapon1");
+    Input::QueueKeyDown(Key::Right);
+    h.Press(0.75f, 0.5f);
+    h.Step(10);
+    Input::QueueKeyUp(Key::Right);
+    h.Release(0.75f, 0.5f);
+    h.Step(40);
+    EXPECT_EQ(Selected(), "Weapon2");
+}
+
 TEST_F(CharacterShopTest, TheBackKeyClosesTheShop) {
     OpenShop();
     h.Back();

@@ -138,8 +138,9 @@ TEST(CelebrationParticleSystem, AfterDisableOnlyTheLastEntryDecidesWhenTheObject
         if (c.offAtOnce) continue;
         // Particles move after the updates, so the frame after the last burst ends is the one in which step 1
         // switches that entry off: the celebration goes off in that same frame.
-        while (entries[1]->IsPlaying())
+        for (int frame = 0; frame < 60 && entries[1]->IsPlaying(); ++frame)
             h.Step();
+        ASSERT_FALSE(entries[1]->IsPlaying()) << "a half-second burst is over within a second";
         EXPECT_TRUE(root.ActiveSelf());
         EXPECT_TRUE(entries[1]->GetGameObject().ActiveSelf());
         h.Step();
