@@ -226,8 +226,10 @@ void Autoplay::BeforeFrame(Engine& engine) {
         menuFrames = 0;
         return;
     }
+    if (runLimit > 0 && runsStarted >= runLimit) return;
     if (++menuFrames < MENU_SETTLE_FRAMES) return;
     menuFrames = 0;
+    ++runsStarted;
     tapPoint = UISystem::ScreenCentreOf(*UIHome::Instance->playButton);
     Input::QueuePointerDown(tapPoint);
     isTapping = true;

@@ -6,6 +6,12 @@ class Engine;
 
 class Autoplay {
 public:
+    // After this many runs it starts no more (0: no limit).
+    int runLimit = 0;
+
     // Looks at the field and queues this frame's input; call before each engine step.
     void BeforeFrame(Engine& engine);
+
+private:
+    int runsStarted = 0;
 };

@@ -51,6 +51,10 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     app.add_option("--screenshot", screenshot, "Write the last frame as PNG")->type_name("FILE");
     app.add_flag("--report", options.hasReport, "Print a JSON summary at exit");
     app.add_flag("--autoplay", options.isAutoplay, "A bot plays through the same input path as a player");
+    app.add_option("--autoplay-runs", options.autoplayRuns,
+                   "The bot starts this many runs, then leaves the menus alone (default: plays on)")
+        ->check(CLI::Range(1, 1000000))
+        ->type_name("N");
     app.add_flag("--demo", options.isDemo, "Show the shell's demo scene instead of the game");
     app.add_option("--font", font, "TrueType file for all text (default: DejaVu Sans through fontconfig)")
         ->type_name("PATH");

@@ -68,6 +68,7 @@ int Shell::Main(int argc, const char* const* argv) {
 }
 
 Shell::Shell(ShellOptions value) : options(std::move(value)) {
+    autoplay.runLimit = options.autoplayRuns;
 }
 
 std::filesystem::path Shell::DefaultDataDir() {

@@ -31,6 +31,8 @@ struct ShellOptions {
     std::filesystem::path font;
     bool hasReport = false;
     bool isAutoplay = false;
+    // Runs the bot starts before it leaves the menus alone; 0 plays on for ever.
+    int autoplayRuns = 0;
     bool isDemo = false;
     // The desktop stand-ins of the phone's services.
     LocalAdNetwork::Mode ads = LocalAdNetwork::Mode::Ready;

@@ -48,6 +48,7 @@ constexpr int LABEL_FONT = 28;
 constexpr int BUTTON_FONT = 38;
 constexpr int BODY_FONT = 34;
 constexpr int SMALL_FONT = 26;
+constexpr int RECORD_FONT = 23;
 
 // ---- Home screen ------------------------------------------------------------------------------
 // The logo: the box character over the title. It slides up 350, so all of it lies above y = 290.

@@ -126,7 +126,8 @@ GameObject& BalanceCard(Engine& engine, Transform* parent, std::string valueName
 GameObject& RecordBadge(Engine& engine, Transform* parent, Vector2 offset) {
     GameObject& record = Element(engine, "newRecord", parent, offset, Padded(RECORD_BADGE_SIZE));
     AddPicture(engine, record, UiArt::RECORD_BADGE, false);
-    Label(engine, "text", &record.transform, {0, 3}, RECORD_BADGE_SIZE, "NEW BEST!", LABEL_FONT, WHITE);
+    // Small enough to sit between the badge's two stars.
+    Label(engine, "text", &record.transform, {0, 3}, RECORD_BADGE_SIZE, "NEW BEST!", RECORD_FONT, WHITE);
     record.SetActive(false);
     return record;
 }

@@ -113,7 +113,8 @@ TEST_F(RewardsTest, AHomeScreenMadeAfterTheRunShowsTheStripToo) {
 TEST_F(RewardsTest, TheCharacterOfferJoinsOnceACharacterIsAffordableAndNeedsItsGiftPanel) {
     PlayAndDie();
     EXPECT_FALSE(Shows(UIHome::Instance->characterGiftOffer)) << "no coins, no affordable character";
-    EXPECT_FLOAT_EQ(UIHome::Instance->freeGiftOffer->transform.LocalPosition().x, 0) << "alone, it stands in the middle";
+    EXPECT_FLOAT_EQ(UIHome::Instance->freeGiftOffer->transform.LocalPosition().x, 0)
+        << "alone, it stands in the middle";
 
     StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, 1000);
     PlayAndDie();
