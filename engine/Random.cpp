@@ -2,9 +2,13 @@
 
 #include <random>
 
+#include "engine/ProcessWide.h"
+
 namespace {
+// Process-wide, so a fresh process (or a test that starts as one) draws the same sequence.
+ProcessWide<std::mt19937> generator{12345u};
+
 std::mt19937& Generator() {
-    static std::mt19937 generator(12345u);
     return generator;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The shared random generator of the game (seedable, so runs can be replayed).
+// The shared random generator of the game (seedable, so runs can be replayed). Every process starts
+// it from the same state; ResetProcessWide() puts it back there.
 
 #include <cstdint>
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ProcessWide.h"
+#include "engine/Random.h"
 #include "game/economy/Notification.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
@@ -56,6 +57,15 @@ TEST(ProcessWideTest, AssigningOneHolderToAnotherCopiesTheValueNotTheStart) {
     ResetProcessWide();
     EXPECT_EQ(a, 1.0f);
     EXPECT_EQ(b, 2.0f);
+}
+
+TEST(ProcessWideTest, TheRandomGeneratorStartsOverWithAFreshProcess) {
+    ResetProcessWide();
+    const float first = Random::Value();
+    for (int i = 0; i < 100; ++i)
+        Random::Range(0, 10);
+    ResetProcessWide();
+    EXPECT_EQ(Random::Value(), first);
 }
 
 TEST(ProcessWideTest, APlayedRunLeavesNothingBehindForTheNextProcess) {

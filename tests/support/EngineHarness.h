@@ -6,10 +6,17 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/ProcessWide.h"
 #include "engine/Time.h"
 #include "tests/support/TempDir.h"
 
-class EngineHarness {
+// Runs before the engine is built, so every test starts from a fresh process's values, the random
+// generator's state included: what a test sees never depends on the tests that ran before it.
+struct FreshProcessState {
+    FreshProcessState() { ResetProcessWide(); }
+};
+
+class EngineHarness : private FreshProcessState {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 

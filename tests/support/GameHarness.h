@@ -20,12 +20,7 @@
 #include "platform/DesktopServices.h"
 #include "tests/support/EngineHarness.h"
 
-// Runs before the engine is built, so the first scene starts from a fresh process's values.
-struct FreshProcessState {
-    FreshProcessState() { ResetProcessWide(); }
-};
-
-class GameHarness : private FreshProcessState, public EngineHarness {
+class GameHarness : public EngineHarness {
 public:
     // The desktop stand-ins of the phone's services as tests use them unless they say otherwise: a
     // video ready at once, consent already given, analytics into the temporary folder.
