@@ -240,6 +240,8 @@ void Engine::Step(float realDelta) {
     Time::frameCount++;
     // Waits begun anywhere in this frame, before the task pass too, count from the next frame.
     tasks.BeginFrame(Time::frameCount);
+    // Values a full disk held back are retried every few seconds of real time.
+    settings->Tick(Time::unscaledDeltaTime);
 
     // What outside services sent since the last frame.
     dispatch.Deliver(*this);
@@ -356,6 +358,18 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 }
 bool Prefs::HasKey(std::string_view key) {
     return Engine::Current().Settings().HasKey(key);
+}
+int Prefs::AddInt(std::string_view key, int delta) {
+    return Engine::Current().Settings().AddInt(key, delta);
+}
+bool Prefs::IsSaved() {
+    return Engine::Current().Settings().IsSaved();
+}
+Prefs::Group::Group() {
+    Engine::Current().Settings().BeginGroup();
+}
+Prefs::Group::~Group() {
+    Engine::Current().Settings().EndGroup();
 }
 void Prefs::DeleteKey(std::string_view key) {
     Engine::Current().Settings().DeleteKey(key);

@@ -185,6 +185,19 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    // Adds in the store itself (see SettingsStore::AddInt); returns the new value.
+    static int AddInt(std::string_view key, int delta);
+    // False while some value could not be written yet (a full disk) or the store is memory only.
+    static bool IsSaved();
+
+    // The writes made while one lives reach the disk together, in one transaction.
+    class Group {
+    public:
+        Group();
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+    };
 };
 
 // Counts a named event in the engine's counters (reported by --report).

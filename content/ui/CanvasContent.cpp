@@ -75,6 +75,7 @@ void BuildCanvas(Engine& engine) {
     ui.UIPause = BuildPause(engine, &root.transform);
 
     BuildPopUp(engine);
+    BuildSaveNotice(engine);
     NavigatorFor(engine).currentActivePanel = home;
     BuildServices(engine);
     engine.EndConstruction();

@@ -39,4 +39,6 @@ GameObject& BuildTutorial(Engine& engine, Transform* gamePlay);
 GameObject& BuildPause(Engine& engine, Transform* canvas);
 // The dialog on its own canvas above the menus.
 void BuildPopUp(Engine& engine);
+// The "can't save yet" notice on its own canvas, shown while progress cannot be saved.
+void BuildSaveNotice(Engine& engine);
 } // namespace Panels

@@ -121,9 +121,12 @@ ItemInfo* PurchaseManager::UnlockRandomCharacter(std::string_view path, std::str
     if (id.empty()) return nullptr;
     // Short of the price: nothing changes (the caller shows the not-enough-coins feedback).
     if (StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY) < price) return nullptr;
-    // Ownership first, then the coins, as a sale writes them.
-    StoreManager::GiveProduct(id, 1);
-    StoreManager::TakeBalance(price, StoreManager::DEFAULT_VIRTUAL_CURENCY);
+    // Ownership and the coins in one transaction, as a sale writes them.
+    {
+        Prefs::Group sale;
+        StoreManager::GiveProduct(id, 1);
+        StoreManager::TakeBalance(price, StoreManager::DEFAULT_VIRTUAL_CURENCY);
+    }
     Debug::Log(id);
     GameObject* prototype = Resources::LoadPrototype(Join(path, id));
     return prototype ? prototype->GetComponent<ItemInfo>() : nullptr;

@@ -31,18 +31,19 @@ void StoreManager::Notify(std::string_view id, bool success) {
     if (OnPurchaseComplete.HasSubscribers()) OnPurchaseComplete.Raise(id, success);
 }
 
+// Changes of a count are adds in the store, never a write of a total remembered here.
 void StoreManager::GiveProduct(std::string_view id, int amount) {
-    Prefs::SetInt(id, Prefs::GetInt(id) + amount);
+    Prefs::AddInt(id, amount);
     Notify(id, true);
 }
 
 void StoreManager::TakeProduct(std::string_view id, int amount) {
-    Prefs::SetInt(id, Prefs::GetInt(id) - amount);
+    Prefs::AddInt(id, -amount);
     Notify(id, true);
 }
 
 void StoreManager::TakeBalance(int balance, std::string_view virtualCurrencyID) {
-    Prefs::SetInt(virtualCurrencyID, Prefs::GetInt(virtualCurrencyID) - balance);
+    Prefs::AddInt(virtualCurrencyID, -balance);
     Notify(virtualCurrencyID, true);
 }
 
@@ -74,8 +75,13 @@ void StoreManager::Buy(std::string_view id) {
             Notify(product.id, false);
             return;
         }
-        Prefs::SetInt(product.id, 1);
-        Prefs::SetInt(currency, balance - product.price);
+        // The item and its price in one transaction: a kill between them can neither give the item for free
+        // nor take the coins for nothing.
+        {
+            Prefs::Group purchase;
+            Prefs::SetInt(product.id, 1);
+            Prefs::AddInt(currency, -product.price);
+        }
         Notify(product.id, true);
         return;
     }

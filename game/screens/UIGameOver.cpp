@@ -141,9 +141,13 @@ void UIGameOver::FBLike() {
     AnalyticsService::ReprotToUA("SHARE_BUTTON_CLICKED");
     if (Instance && Instance->coinParticle) Instance->coinParticle->Play();
     if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(sound->celebrate);
-    StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, LIKE_REWARD);
+    // The reward and the flag that it was given together, so a kill between them cannot pay twice.
+    {
+        Prefs::Group reward;
+        StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, LIKE_REWARD);
+        IncentiveService::SetFlagToFBLiked();
+    }
     SetActive(UIFBLike, false);
-    IncentiveService::SetFlagToFBLiked();
     // The reward does not depend on the page opening: a missing browser only logs.
     Application::OpenURL(CONSTANT::FB_PAGE);
 }

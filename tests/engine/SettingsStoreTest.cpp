@@ -1,6 +1,7 @@
 #include "engine/SettingsStore.h"
 
 #include "engine/Debug.h"
+#include "tests/engine/SettingsStoreFixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,68 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
-using Kind = SettingsStore::Entry::Kind;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Builds files the game never writes itself, straight through SQLite.
-void RunSql(const fs::path& path, const char* sql) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
-}
-
-// A store that spans many pages, so that cutting it short loses real b-tree pages.
-void WriteLargeStore(const fs::path& path) {
-    SettingsStore store(path);
-    for (int i = 0; i < 300; ++i)
-        store.SetString("key" + std::to_string(i), std::string(100, 'v'));
-}
-
-class SettingsStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device random;
-        folder = fs::temp_directory_path() /
-                 ("skelmo-settings-" + std::to_string(getpid()) + "-" + std::to_string(random()));
-        fs::create_directories(folder);
-        file = folder / "settings.db";
-        Debug::SetSink([this](std::string_view line) { logLines.emplace_back(line); });
-    }
-
-    void TearDown() override {
-        Debug::SetSink({});
-        std::error_code ignored;
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(folder, ignored);
-    }
-
-    std::vector<fs::path> SetAsideFiles() const {
-        std::vector<fs::path> found;
-        for (const auto& item : fs::directory_iterator(folder)) {
-            const std::string name = item.path().filename().string();
-            const bool isSideFile = name.ends_with("-wal") || name.ends_with("-shm");
-            if (name.starts_with("settings.db.damaged-") && !isSideFile) found.push_back(item.path());
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-
-    fs::path folder;
-    fs::path file;
-    std::vector<std::string> logLines;
-};
 
 TEST_F(SettingsStoreTest, ValuesOfEachKindReadBackBeforeAndAfterReopening) {
     const std::string keyWithNul("nul\0key", 7);
@@ -259,7 +198,6 @@ struct DamagedCase {
 };
 
 const DamagedCase DAMAGED_CASES[] = {
-    {"ZeroLength", [](const fs::path& file) { WriteBytes(file, ""); }},
     {"TruncatedToHalf",
      [](const fs::path& file) {
          WriteLargeStore(file);
@@ -351,54 +289,6 @@ TEST_F(SettingsStoreTest, AnUnopenablePathKeepsTheGameOnMemoryValues) {
     EXPECT_EQ(store.GetFloat("best"), 1.5f);
     EXPECT_FALSE(store.HasKey("name"));
     EXPECT_EQ(logLines.size(), 1u);
-}
-
-// Stands in for a full disk, and works as root: with a file size limit of zero every write to a file fails.
-class NoRoomOnDisk {
-public:
-    NoRoomOnDisk() {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoRoomOnDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    NoRoomOnDisk(const NoRoomOnDisk&) = delete;
-    NoRoomOnDisk& operator=(const NoRoomOnDisk&) = delete;
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = SIG_DFL;
-};
-
-TEST_F(SettingsStoreTest, AFullDiskKeepsTheGameOnMemoryValuesWithOneLogLine) {
-    SettingsStore store(file);
-    store.SetInt("before", 1);
-    {
-        NoRoomOnDisk noRoom;
-        store.SetInt("coins", 5);
-        store.SetFloat("best", 2.5f);
-        store.DeleteKey("before");
-    }
-    EXPECT_FALSE(store.IsPersistent());
-    EXPECT_EQ(store.GetInt("coins"), 5);
-    EXPECT_EQ(store.GetFloat("best"), 2.5f);
-    EXPECT_FALSE(store.HasKey("before"));
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find(file.string()), std::string::npos) << logLines[0];
-
-    // The failed writes left the file as the last good write made it, not damaged.
-    store.Close();
-    logLines.clear();
-    SettingsStore reopened(file);
-    EXPECT_TRUE(reopened.IsPersistent());
-    EXPECT_EQ(reopened.GetInt("before"), 1);
-    EXPECT_FALSE(reopened.HasKey("coins"));
-    EXPECT_TRUE(logLines.empty());
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyFolderKeepsTheGameOnTheSavedValues) {

@@ -1,0 +1,16 @@
+#pragma once
+// A small notice shown while the player's progress cannot be saved (a full disk, a store that cannot
+// be written): it blocks nothing, takes no touches, and goes away by itself once the store has
+// written every pending value again.
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+class SaveNotice : public Behaviour {
+public:
+    // The notice itself, shown only while something is not saved.
+    Ref<GameObject> notice;
+
+    void Update() override;
+};
