@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/GameState.h"
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
 #include "platform/DesktopPlugin.h"
 
 namespace {

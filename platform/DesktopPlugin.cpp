@@ -6,10 +6,10 @@
 #include <ctime>
 #include <memory>
 
-#include "engine/Base64.h"
-#include "engine/Debug.h"
-#include "engine/MessageDispatch.h"
-#include "engine/RgbPicture.h"
+#include "engine/base/Base64.h"
+#include "engine/base/Debug.h"
+#include "engine/core/MessageDispatch.h"
+#include "engine/render/RgbPicture.h"
 #include "platform/Png.h"
 
 namespace {

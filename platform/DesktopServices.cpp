@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/RgbPicture.h"
+#include "engine/render/RgbPicture.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Services.h"
 #include "platform/JsonLinesAnalytics.h"
 #ifdef __EMSCRIPTEN__

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/Debug.h"
-#include "engine/MessageDispatch.h"
+#include "engine/base/Debug.h"
+#include "engine/core/MessageDispatch.h"
 
 namespace {
 constexpr const char* SCHEMA_SQL =
@@ -62,8 +62,8 @@ LocalGameService::~LocalGameService() {
 bool LocalGameService::Open(const std::filesystem::path& path) {
     if (database) sqlite3_close(database);
     database = nullptr;
-    if (sqlite3_open(path.c_str(), &database) != SQLITE_OK || sqlite3_exec(database, SCHEMA_SQL, nullptr, nullptr,
-                                                                           nullptr) != SQLITE_OK) {
+    if (sqlite3_open(path.c_str(), &database) != SQLITE_OK ||
+        sqlite3_exec(database, SCHEMA_SQL, nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(database);
         database = nullptr;
         return false;
@@ -108,10 +108,11 @@ bool LocalGameService::Write(const char* sql, std::string_view id, double number
             isDone = sqlite3_step(statement) == SQLITE_DONE;
         }
         sqlite3_finalize(statement);
-        isDone = sqlite3_exec(database, isDone ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                 isDone;
+        isDone =
+            sqlite3_exec(database, isDone ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && isDone;
     }
-    if (!isDone) Debug::Log(std::string("GameService: cannot record ") + std::string(id) + ": " + sqlite3_errmsg(database));
+    if (!isDone)
+        Debug::Log(std::string("GameService: cannot record ") + std::string(id) + ": " + sqlite3_errmsg(database));
     return isDone;
 }
 

@@ -57,13 +57,13 @@ void BuildCanvas(Engine& engine) {
     root.AddComponent<Buttons>();
     auto& ui = root.AddComponent<UI>();
     ui.canvas = root;
-    ui.homeMenuTemplate = {"UIHome", BuildHome};
-    ui.purchasePageTemplate = {"UIPurchase", BuildPurchase};
-    ui.leaderboardTemplate = {"UILeaderboard", BuildLeaderboard};
-    ui.achievementsTemplate = {"UIAchievements", BuildAchievements};
-    ui.gameOverTemplate = {"UIGameOver", BuildGameOver};
-    ui.freeGiftTemplate = {"UIFreeGift", BuildFreeGift};
-    ui.characterGiftTemplate = {"UICharacterGift", BuildCharacterGift};
+    ui.homeMenuTemplate = Recipe("UIHome", BuildHome);
+    ui.purchasePageTemplate = Recipe("UIPurchase", BuildPurchase);
+    ui.gameOverTemplate = Recipe("UIGameOver", BuildGameOver);
+    ui.freeGiftTemplate = Recipe("UIFreeGift", BuildFreeGift);
+    ui.characterGiftTemplate = Recipe("UICharacterGift", BuildCharacterGift);
+    ui.leaderboardTemplate = Recipe("UILeaderboard", BuildLeaderboard);
+    ui.achievementsTemplate = Recipe("UIAchievements", BuildAchievements);
 
     GameObject& gamePlay = BuildGamePlay(engine, &root.transform);
     ui.UIGamePlay = gamePlay;

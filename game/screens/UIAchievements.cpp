@@ -1,6 +1,6 @@
 #include "game/screens/UIAchievements.h"
 
-#include "engine/Engine.h"
+#include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "game/screens/Buttons.h"
 #include "game/screens/UI.h"
@@ -28,7 +28,7 @@ void UIAchievements::Open() {
 }
 
 void UIAchievements::Refresh() {
-    GameService* service = Engine::Current().GetServices().game.get();
+    GameService* service = World::Current().Get<OutsideServices>().game.get();
     const std::vector<GameService::Achievement> states =
         service ? service->Achievements() : std::vector<GameService::Achievement>();
     const SocialService* social = SocialService::Instance.Get();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/Buttons.h"
@@ -26,7 +26,7 @@ void UILeaderboard::Open() {
 }
 
 void UILeaderboard::Refresh() {
-    GameService* service = Engine::Current().GetServices().game.get();
+    GameService* service = World::Current().Get<OutsideServices>().game.get();
     const std::vector<GameService::Score> scores =
         service ? service->TopScores(SocialService::LEADERBOARD_ID, ROWS) : std::vector<GameService::Score>();
     // The leaderboard holds whole seconds; the player's best is the stored best as it was reported.

@@ -4,12 +4,19 @@
 // key closes it. isShareOpened is true from the moment a share starts from the card until it is closed;
 // the back key closes the card before anything else.
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/fx/Animator.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 class CropSharing : public Behaviour {
 public:

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/Engine.h"
-#include "engine/services/NativeBridge.h"
+#include "engine/core/World.h"
+#include "engine/runtime/JavaClass.h"
 
 namespace {
 constexpr std::array<const char*, 24> PERMISSION_NAMES = {
@@ -41,7 +41,7 @@ void Raise(NativeActivity::Permission& notification, const std::string& permissi
 
 void NativeActivity::Awake() {
     if (Instance && Instance.Get() != this) {
-        GetGameObject().GetEngine().Destroy(GetGameObject());
+        GetGameObject().GetWorld().Destroy(GetGameObject());
         return;
     }
     Instance = this;

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/MessageDispatch.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/MessageDispatch.h"
+#include "engine/core/Object.h"
 #include "game/economy/Notification.h"
 #include "game/services/AndroidPermission.h"
 

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/UISystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 Vector2 Flat(const Vector3& point) {

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "engine/Base64.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/RgbPicture.h"
-#include "engine/services/NativeBridge.h"
+#include "engine/base/Base64.h"
+#include "engine/base/Debug.h"
+#include "engine/core/World.h"
+#include "engine/render/RgbPicture.h"
+#include "engine/runtime/JavaClass.h"
 #include "engine/services/Services.h"
 
 namespace Services::API {
 void ShareAPI::ShareImage(std::string_view title, std::string_view message, const RgbPicture& texture) {
-    Engine& engine = Engine::Current();
-    const auto& encode = engine.GetServices().encodePng;
+    const auto& encode = World::Current().Get<OutsideServices>().encodePng;
     const std::vector<uint8_t> png = encode ? encode(texture) : std::vector<uint8_t>();
     if (png.empty()) {
         Debug::Log("Share: the picture could not be encoded; nothing shared");

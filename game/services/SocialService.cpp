@@ -1,10 +1,11 @@
 #include "game/services/SocialService.h"
 
-#include "engine/Debug.h"
-#include "engine/DrawList.h"
-#include "engine/Engine.h"
-#include "engine/RgbPicture.h"
+#include "engine/base/Debug.h"
+#include "engine/core/World.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/RgbPicture.h"
 #include "engine/services/Services.h"
+#include "engine/store/Prefs.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
@@ -20,7 +21,7 @@ constexpr float CAPTURE_DELAY = 0.1f;
 constexpr double FULL_PROGRESS = 100;
 
 GameService* Service() {
-    return Engine::HasCurrent() ? Engine::Current().GetServices().game.get() : nullptr;
+    return World::HasCurrent() ? World::Current().Get<OutsideServices>().game.get() : nullptr;
 }
 } // namespace
 
@@ -177,7 +178,7 @@ Task SocialService::Sharing(std::string title, std::string message, Ref<GameObje
     Seconds delay{CAPTURE_DELAY};
     co_await delay;
     // Drawing is on request in headless runs; this frame must be drawn to be read at its end.
-    Engine::Current().RequestDraw();
+    World::Current().Get<FrameCapture>().RequestDraw();
     EndOfFrame endOfFrame;
     co_await endOfFrame;
     if (!renderer) co_return;
@@ -187,9 +188,7 @@ Task SocialService::Sharing(std::string title, std::string message, Ref<GameObje
     RgbPicture picture(width, height);
     const int left = static_cast<int>(area.position.x - static_cast<float>(width / 2));
     const int bottom = static_cast<int>(area.position.y - static_cast<float>(height / 2));
-    Renderer* screen = Engine::Current().GetRenderer();
-    if (!screen || !Engine::Current().HasDrawnLastFrame() ||
-        !screen->ReadPixels(left, bottom, width, height, picture)) {
+    if (!World::Current().Get<FrameCapture>().ReadPixels(left, bottom, width, height, picture)) {
         Debug::Log("Share: the frame could not be read; nothing shared");
         co_return;
     }

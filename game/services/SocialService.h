@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 class SocialService : public Behaviour {
 public:

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/RgbPicture.h"
+#include "engine/render/RgbPicture.h"
 #include "platform/Png.h"
 #include "tests/app/RunSkelmo.h"
 #include "tests/support/TempDir.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Debug.h"
-#include "engine/MessageDispatch.h"
-#include "engine/Time.h"
+#include "engine/base/Debug.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/MessageDispatch.h"
+#include "engine/tasks/Time.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/DrawList.h"
-#include "engine/Graphics.h"
-#include "engine/RgbPicture.h"
-#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RgbPicture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Services.h"
+#include "engine/tasks/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/flow/CONSTANT.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"

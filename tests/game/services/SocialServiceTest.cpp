@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/services/Services.h"
 #include "game/flow/CONSTANT.h"
 #include "game/scoring/ScoreManager.h"
