@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/DemoScene.h"
 #include "engine/render/RgbPicture.h"
@@ -35,4 +38,25 @@ TEST(SdlWindowTest, TheWindowOpensUnderXvfbAndDrawsTheDemo) {
         EXPECT_EQ(pixel[1], (DemoScene::SKY_RGB >> 8) & 0xFF) << x;
         EXPECT_EQ(pixel[2], DemoScene::SKY_RGB & 0xFF) << x;
     }
+}
+
+TEST(SdlWindowTest, TheWindowKeepsItsMinimumSizeAndComesBackAsLargeAsItWasLeft) {
+    if (!std::filesystem::exists(XVFB_RUN)) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    const std::string shot = (dir.Path() / "window.png").string();
+    auto open = [&](std::vector<std::string> more) {
+        std::vector<std::string> arguments{XVFB_RUN,      "-a",     "-s",           "-screen 0 1280x1024x24",
+                                           SKELMO_BINARY, "--demo", "--frames",     "5",
+                                           "--data-dir",  data,     "--screenshot", shot};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const ProcessResult run = RunProgram(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        RgbPicture picture;
+        EXPECT_TRUE(Png::ReadFile(shot, picture));
+        return std::pair(picture.width, picture.height);
+    };
+    EXPECT_EQ(open({"--window", "100x100"}), std::pair(270, 480)) << "no smaller than the minimum";
+    EXPECT_EQ(open({"--window", "360x700"}), std::pair(360, 640));
+    EXPECT_EQ(open({}), std::pair(360, 640)) << "without --window, the size it had when it closed";
 }
