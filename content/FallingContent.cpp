@@ -5,6 +5,7 @@
 #include "content/SceneValues.h"
 #include "content/art/FallingArt.h"
 #include "content/art/RunArt.h"
+#include "engine/Effects.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Physics2D.h"
@@ -13,6 +14,7 @@
 #include "game/playfield/Enemy.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/playfield/ObjectPool.h"
+#include "game/playfield/ShotEffects.h"
 #include "game/powerups/Bullet.h"
 #include "game/powerups/BulletManager.h"
 #include "game/powerups/BulletMode.h"
@@ -43,6 +45,7 @@ GameObject& Block(Engine& engine, const char* name, float size, float triggerSiz
     auto& enemy = object.AddComponent<Enemy>();
     GameObject& picture = engine.CreateObject("enemySprite", &object.transform);
     enemy.enemySprite = AddSprite(picture, FallingArt::BLOCK, size * FallingArt::BLOCK_SCALE, SV::ORDER_FALLING);
+    enemy.shot = ShotEffects::BlockShot;
     return object;
 }
 
@@ -154,6 +157,24 @@ Image& BuildTint(Engine& engine) {
     return image;
 }
 
+// The pieces a shot block breaks into: one burst, moved to each break.
+void BuildShotEffects(Engine& engine) {
+    GameObject& object = engine.CreateObject("shotEffects");
+    auto& effects = object.AddComponent<ShotEffects>();
+    GameObject& pieces = engine.CreateObject("blockPieces", &object.transform);
+    auto& burst = pieces.AddComponent<ParticleSystem>(SV::SHOT_BURST_COUNT);
+    burst.burstCount = SV::SHOT_BURST_COUNT;
+    burst.speedMin = 1.5f;
+    burst.speedMax = 4.5f;
+    burst.lifetimeMin = 0.25f;
+    burst.lifetimeMax = 0.5f;
+    burst.sizeMin = 0.08f;
+    burst.sizeMax = 0.2f;
+    burst.gravity = {0, -6};
+    burst.picture = engine.GetPictures().Find(RunArt::SPARKLE);
+    effects.burst = burst;
+}
+
 void BuildPowerUpManager(Engine& engine) {
     GameObject& object = engine.CreateObject("PowerUpManager");
     auto& powers = object.AddComponent<PowerUpManager>();
@@ -171,5 +192,6 @@ void BuildFalling(Engine& engine) {
     engine.CreateObject("ObjectPool").AddComponent<ObjectPool>();
     BuildSpawner(engine);
     BuildPowerUpManager(engine);
+    BuildShotEffects(engine);
     engine.EndConstruction();
 }

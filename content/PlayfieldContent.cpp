@@ -6,6 +6,7 @@
 #include "content/SceneValues.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/PlayfieldArt.h"
+#include "content/art/RunArt.h"
 #include "engine/Effects.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
@@ -21,6 +22,7 @@
 #include "game/playfield/Platform.h"
 #include "game/playfield/Player.h"
 #include "game/powerups/Shield.h"
+#include "game/powerups/ShieldCracks.h"
 #include "game/powerups/UIPowerUp.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/toolkit/FPSHandler.h"
@@ -84,6 +86,14 @@ GameObject& BuildShield(Engine& engine, Transform& box) {
     AddSprite(bubble, PictureId(engine, PlayfieldArt::SHIELD), {SV::SHIELD_SIZE, SV::SHIELD_SIZE}, SV::ORDER_SHIELD);
     auto& shield = object.AddComponent<Shield>();
     shield.shields.push_back(&bubble.transform);
+    auto& wear = object.AddComponent<ShieldCracks>();
+    for (float turn : SV::SHIELD_CRACK_TURNS) {
+        GameObject& crack = engine.CreateObject("crack", &bubble.transform);
+        crack.transform.SetLocalEulerAngles({0, 0, turn});
+        AddSprite(crack, PictureId(engine, RunArt::CRACK), {SV::SHIELD_SIZE, SV::SHIELD_SIZE}, SV::ORDER_SHIELD + 1);
+        crack.SetActive(false);
+        wear.cracks.emplace_back(crack);
+    }
     // Off until a shield pickup switches it on; activation starts shield mode.
     object.SetActive(false);
     return object;
@@ -178,6 +188,7 @@ std::vector<NonConsumableProduct> Catalogue() {
 void Register(Engine& engine) {
     PlayfieldArt::Generate(engine.GetPictures(), SV::PLATFORM_WIDTH, SV::PLATFORM_THICKNESS);
     CharacterArt::Generate(engine.GetPictures());
+    RunArt::Generate(engine.GetPictures());
     for (const CharacterArt::Look& look : CharacterArt::Looks()) {
         const std::string path = std::string(CHARACTER_PATH) + std::string(look.id);
         Resources::AddTemplate(path, CharacterTemplate(look.id));

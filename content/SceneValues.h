@@ -51,6 +51,10 @@ constexpr float LIGHT_Y = PLATFORM_POSITION.y + 0.1f;
 // Death burst: the box's colour flying apart.
 constexpr Color DEATH_BURST_COLOR{1.0f, 0.55f, 0.25f, 1};
 constexpr int DEATH_BURST_COUNT = 36;
+// Pieces of a block broken by a bullet.
+constexpr int SHOT_BURST_COUNT = 14;
+// Cracks drawn over the shield, one per absorbed hit, each turned further round the bubble.
+constexpr float SHIELD_CRACK_TURNS[] = {20, 140, 250, 320, 75};
 constexpr int SHIELD_BURST_COUNT = 18;
 
 // ---- Bullets ------------------------------------------------------------------------------

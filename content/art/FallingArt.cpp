@@ -69,9 +69,10 @@ Picture DrawGlow() {
 Picture DrawBullet() {
     const int width = 32, height = 64;
     Picture bullet(width, height);
-    Art::FillRadialGradient(bullet, {16, 30}, 15, Color::FromHex(0xFFF3B0, 0.7f), Color::FromHex(0xFFD54F, 0));
-    Art::FillCapsule(bullet, {16, 22}, {16, 44}, 8, Color::FromHex(0xFFB300));
-    Art::FillCapsule(bullet, {16, 20}, {16, 40}, 5, Color::FromHex(0xFFFDE7));
+    // A hot white core in an orange sheath and a wide glow: bright against the sky and the blocks alike.
+    Art::FillRadialGradient(bullet, {16, 32}, 16, Color::FromHex(0xFFE082, 0.95f), Color::FromHex(0xFF8F00, 0));
+    Art::FillCapsule(bullet, {16, 20}, {16, 46}, 8, Color::FromHex(0xFF6D00));
+    Art::FillCapsule(bullet, {16, 19}, {16, 42}, 5, Color::FromHex(0xFFFFFF));
     return bullet;
 }
 

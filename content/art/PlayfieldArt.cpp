@@ -82,8 +82,10 @@ Picture DrawShield() {
     const int size = 256;
     const glm::vec2 centre{128, 128};
     Picture bubble(size, size);
-    Art::FillRadialGradient(bubble, centre, 118, Color::FromHex(0x80DEEA, 0.05f), Color::FromHex(0x4DD0E1, 0.42f));
-    Art::FillRing(bubble, centre, 112, 120, Color::FromHex(0xE0F7FA, 0.9f));
+    // A deep rim and a tinted inside, so the bubble reads clearly against the pale sky.
+    Art::FillRadialGradient(bubble, centre, 118, Color::FromHex(0x80DEEA, 0.12f), Color::FromHex(0x26C6DA, 0.55f));
+    Art::FillRing(bubble, centre, 108, 122, Color::FromHex(0x00ACC1, 0.95f));
+    Art::FillRing(bubble, centre, 110, 116, Color::FromHex(0xE0F7FA, 0.95f));
     Art::StrokeArc(bubble, centre, 96, 9, 200, 250, Color::FromHex(0xFFFFFF, 0.8f));
     Art::FillCircle(bubble, {70, 78}, 7, Color::FromHex(0xFFFFFF, 0.85f));
     return bubble;

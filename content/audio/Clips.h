@@ -14,6 +14,8 @@ std::vector<float> GameOver();
 std::vector<float> ShieldOpen();
 std::vector<float> ShieldHit();
 std::vector<float> Shoot();
+// A block shot to pieces: a short crunch.
+std::vector<float> BlockBreak();
 std::vector<float> Celebrate();
 // The looping music track.
 std::vector<float> Music();

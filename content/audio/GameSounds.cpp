@@ -8,13 +8,14 @@ struct Recipe {
     std::vector<float> (*make)();
 };
 
-constexpr std::array<Recipe, 10> RECIPES = {{
+constexpr std::array<Recipe, GameSounds::COUNT> RECIPES = {{
     {"button", Clips::Button},
     {"coin", Clips::Coin},
     {"gameOver", Clips::GameOver},
     {"shieldOpen", Clips::ShieldOpen},
     {"shieldHit", Clips::ShieldHit},
     {"shoot", Clips::Shoot},
+    {"blockBreak", Clips::BlockBreak},
     {"celebrate", Clips::Celebrate},
     {"notEnoughVC", Clips::NotEnoughVC},
     {"popUp", Clips::PopUp},
@@ -22,9 +23,9 @@ constexpr std::array<Recipe, 10> RECIPES = {{
 }};
 } // namespace
 
-const std::array<std::string_view, 10>& GameSounds::Names() {
-    static const std::array<std::string_view, 10> names = [] {
-        std::array<std::string_view, 10> list;
+const std::array<std::string_view, GameSounds::COUNT>& GameSounds::Names() {
+    static const std::array<std::string_view, GameSounds::COUNT> names = [] {
+        std::array<std::string_view, GameSounds::COUNT> list;
         for (size_t i = 0; i < RECIPES.size(); ++i)
             list[i] = RECIPES[i].name;
         return list;

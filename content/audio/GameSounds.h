@@ -1,11 +1,12 @@
 #pragma once
-// Every sound of the game, synthesized at start-up so that the repository holds no audio files: nine short effects
+// Every sound of the game, synthesized at start-up so that the repository holds no audio files: ten short effects
 // and the looping music track. Synthesis is deterministic (seeded noise) and takes some tens of milliseconds, nearly
 // all of it the music.
 
 #include "engine/audio/AudioClip.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,10 @@ public:
     // No clip's peak is scaled past this, whatever its loudness asks.
     static constexpr float PEAK_CEILING = 0.7f;
     static constexpr std::string_view MUSIC = "bgSound";
+    static constexpr std::size_t COUNT = 11;
 
     // Names of every clip, in the order SynthesizeAll returns them.
-    static const std::array<std::string_view, 10>& Names();
+    static const std::array<std::string_view, COUNT>& Names();
     // Synthesizes every clip, the music included.
     static std::vector<std::shared_ptr<const AudioClip>> SynthesizeAll();
     // Synthesizes the clip of that name, or returns null for an unknown name.

@@ -148,6 +148,26 @@ std::vector<float> Shoot() {
     return Finish(track, GameSounds::EFFECT_LOUDNESS + REPEAT_TRIM, true);
 }
 
+// A block breaking: a dry crack of band-limited noise over a short falling knock, with a few bright grains after it.
+std::vector<float> BlockBreak() {
+    Track track(0.22, false);
+    Noise noise(0xB10C4Bu);
+    Render(track, Burst{.length = 0.05, .gain = 0.9f, .decay = 0.012f, .highpass = 1200, .lowpass = 7000}, noise);
+    Thump(track, 0, 0.6f, 420, 150, 0.02f, 0.04f, 0.12);
+    for (int grain = 0; grain < 3; ++grain) {
+        Render(track,
+               Burst{.start = 0.03 + 0.025 * grain,
+                     .length = 0.03,
+                     .gain = 0.35f - 0.08f * static_cast<float>(grain),
+                     .pan = grain == 1 ? -0.4f : 0.4f,
+                     .decay = 0.006f,
+                     .highpass = 3000,
+                     .lowpass = 9000},
+               noise);
+    }
+    return Finish(track, GameSounds::EFFECT_LOUDNESS, true);
+}
+
 // A brass pickup G4-C5-E5 into a held C major chord with vibrato, and bell sparkles over it.
 std::vector<float> Celebrate() {
     constexpr double STEP = 0.1;

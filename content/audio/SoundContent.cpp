@@ -44,6 +44,7 @@ void BuildSoundManager(Engine& engine) {
     manager.shieldOpen = AddSource(engine, object, "shieldOpen", false);
     manager.shieldHit = AddSource(engine, object, "shieldHit", false);
     manager.shoot = AddSource(engine, object, "shoot", false);
+    manager.blockBreak = AddSource(engine, object, "blockBreak", false);
     manager.celebrate = AddSource(engine, object, "celebrate", false);
     manager.notEnoughVC = AddSource(engine, object, "notEnoughVC", false);
     manager.popUp = AddSource(engine, object, "popUp", false);

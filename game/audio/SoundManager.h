@@ -33,6 +33,8 @@ public:
     Ref<AudioSource> shieldOpen;
     Ref<AudioSource> shieldHit;
     Ref<AudioSource> shoot;
+    // A block shot to pieces.
+    Ref<AudioSource> blockBreak;
     Ref<AudioSource> celebrate;
     Ref<AudioSource> notEnoughVC;
     Ref<AudioSource> popUp;

@@ -33,6 +33,7 @@ void Enemy::OnTriggerEnter2D(GameObject& other) {
         isShot = true;
         CountEvent("blocksShot");
         if (RunRecord* run = RunLog::Latest()) run->blocksShot += 1;
+        if (shot) shot(GetTransform().Position(), enemySprite ? enemySprite->color.WithAlpha(1) : Color::White());
     }
     DestroyEnemy();
 }

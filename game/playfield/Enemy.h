@@ -2,7 +2,9 @@
 // A falling block. The box dies touching one (unless the shield is up); a bullet touching one is
 // spent and the block zooms and fades out, still falling and still dangerous for those 0.2 s.
 
+#include "engine/Color.h"
 #include "engine/Graphics.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "game/playfield/FallingObject.h"
@@ -11,6 +13,8 @@ class Enemy : public FallingObject {
 public:
     // The block's picture, on a child object; its colour is drawn from the spawner's palette.
     Ref<SpriteRenderer> enemySprite;
+    // Told when a bullet breaks the block, with its place and colour; the scene's effects hang on it.
+    void (*shot)(const Vector3& where, const Color& color) = nullptr;
 
     void OnEnable() override;
     void OnTriggerEnter2D(GameObject& other) override;

@@ -1,0 +1,23 @@
+#pragma once
+// What a block shot by a bullet does besides vanishing: a small burst of pieces in its colour where it broke, and a
+// crunch. One burst serves every block; a second block broken while it plays restarts it at the new place.
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Effects.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/ProcessWide.h"
+
+class ShotEffects : public Behaviour {
+public:
+    static inline ProcessWide<Ref<ShotEffects>> Instance;
+
+    Ref<ParticleSystem> burst;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The scene's hook for a block broken by a bullet.
+    static void BlockShot(const Vector3& where, const Color& color);
+};
