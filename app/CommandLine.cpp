@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Version.h"
 
@@ -14,6 +15,8 @@ namespace {
 // The smallest window that still shows the play area.
 constexpr int MIN_WINDOW_SIDE = 16;
 constexpr float MAX_FRAME_TIME = 1.0f;
+constexpr int MIN_ICON = 16;
+constexpr int MAX_ICON = 1024;
 
 bool ParseSize(std::string_view text, int& width, int& height) {
     const auto cross = text.find('x');
@@ -36,7 +39,11 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     std::string dataDir, script, screenshot, font;
     long long frames = 0;
     uint32_t seed = 0;
-    app.add_option("--window", window, "Window size in pixels, WxH (default 540x960)");
+    app.add_option("--window", window, "Window size in pixels, WxH (default: the last size, else 540x960)");
+    std::vector<std::string> icon;
+    app.add_option("--write-icon", icon, "Draw the application icon, SIZE pixels square, into a PNG FILE and exit")
+        ->expected(2)
+        ->type_name("SIZE FILE");
     app.add_flag("--fullscreen", options.isFullscreen, "Start fullscreen (F11 toggles)");
     app.add_flag("--headless", options.isHeadless, "No window, no audio device, fixed frame time");
     auto* framesOption =
@@ -89,6 +96,18 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
         message = std::string(error.what()) + "\nRun with --help for the command line.";
         return Outcome::Error;
     }
+    if (!icon.empty()) {
+        int size = 0;
+        const auto [end, error] = std::from_chars(icon[0].data(), icon[0].data() + icon[0].size(), size);
+        if (error != std::errc() || end != icon[0].data() + icon[0].size() || size < MIN_ICON || size > MAX_ICON) {
+            message = "--write-icon: expected a size from " + std::to_string(MIN_ICON) + " to " +
+                      std::to_string(MAX_ICON) + " pixels, got '" + icon[0] + "'";
+            return Outcome::Error;
+        }
+        options.iconSize = size;
+        options.iconFile = icon[1];
+    }
+    options.hasWindowSize = !window.empty();
     if (!window.empty() && !ParseSize(window, options.windowWidth, options.windowHeight)) {
         message = "--window: expected WxH in pixels, each at least " + std::to_string(MIN_WINDOW_SIDE) +
                   " (such as 540x960), got '" + window + "'";

@@ -17,11 +17,14 @@
 #include "app/Version.h"
 #include "content/Game.h"
 #include "content/GameState.h"
+#include "content/art/IconArt.h"
 #include "engine/Debug.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
+#include "engine/Picture.h"
 #include "engine/Random.h"
 #include "engine/RgbPicture.h"
+#include "engine/SettingsStore.h"
 #include "engine/UISystem.h"
 #include "platform/DesktopServices.h"
 #include "platform/OffscreenTarget.h"
@@ -37,6 +40,11 @@ using Clock = std::chrono::steady_clock;
 __attribute__((init_priority(101))) const Clock::time_point processStart = Clock::now();
 
 constexpr const char* LOG_FILE = "skelmo.log";
+// The window's last place and size, in the settings store.
+constexpr const char* WINDOW_X_KEY = "window_x";
+constexpr const char* WINDOW_Y_KEY = "window_y";
+constexpr const char* WINDOW_WIDTH_KEY = "window_width";
+constexpr const char* WINDOW_HEIGHT_KEY = "window_height";
 constexpr const char* OLD_LOG_FILE = "skelmo.old.log";
 constexpr std::uintmax_t MAX_LOG_BYTES = 1 << 20;
 
@@ -62,6 +70,12 @@ int Shell::Main(int argc, const char* const* argv) {
         return USAGE_ERROR;
     case CommandLine::Outcome::Run:
         break;
+    }
+    if (!options.iconFile.empty()) {
+        // The installed icons are drawn by the game itself, like the rest of its art.
+        if (Png::WriteFile(options.iconFile, IconArt::Draw(options.iconSize))) return 0;
+        std::fprintf(stderr, "skelmo: cannot write the icon to %s\n", options.iconFile.c_str());
+        return FAILURE;
     }
     Shell shell(std::move(options));
     return shell.Run();
@@ -213,7 +227,22 @@ int Shell::RunWindowed(Engine& engine) {
     // Opening a window takes SDL and the display a while; the content is built meanwhile on a second thread, at
     // the play area the window is expected to have (a different real size is applied before the first frame, as
     // any resize is). Nothing else touches the engine until the thread is joined.
-    ApplyPlayArea(PlayArea::Fit(options.windowWidth, options.windowHeight));
+    // Without --window the window comes back where and as large as it was last time.
+    SdlWindow::Options windowOptions;
+    windowOptions.title = Version::NAME;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.isFullscreen = options.isFullscreen;
+    SettingsStore& store = engine.Settings();
+    if (!options.hasWindowSize && store.HasKey(WINDOW_WIDTH_KEY) && store.HasKey(WINDOW_HEIGHT_KEY)) {
+        windowOptions.width = std::max(store.GetInt(WINDOW_WIDTH_KEY), SdlWindow::MIN_WIDTH);
+        windowOptions.height = std::max(store.GetInt(WINDOW_HEIGHT_KEY), SdlWindow::MIN_HEIGHT);
+        if (store.HasKey(WINDOW_X_KEY) && store.HasKey(WINDOW_Y_KEY)) {
+            windowOptions.x = store.GetInt(WINDOW_X_KEY);
+            windowOptions.y = store.GetInt(WINDOW_Y_KEY);
+        }
+    }
+    ApplyPlayArea(PlayArea::Fit(windowOptions.width, windowOptions.height));
     std::exception_ptr contentFailure;
     std::unique_ptr<SdlWindow> opened;
     {
@@ -224,11 +253,11 @@ int Shell::RunWindowed(Engine& engine) {
                 contentFailure = std::current_exception();
             }
         });
-        opened = std::make_unique<SdlWindow>(
-            SdlWindow::Options{Version::NAME, options.windowWidth, options.windowHeight, options.isFullscreen});
+        opened = std::make_unique<SdlWindow>(windowOptions);
     }
     if (contentFailure) std::rethrow_exception(contentFailure);
     SdlWindow& window = *opened;
+    window.SetIcon(IconArt::Draw(IconArt::WINDOW_SIZE));
     SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), fonts);
     PlayArea area = window.GetPlayArea();
     renderer.SetPlayArea(area);
@@ -285,6 +314,13 @@ int Shell::RunWindowed(Engine& engine) {
     if (status == 0 && !options.screenshot.empty() && !hasFinalScreenshot) {
         RenderNow(engine, renderer);
         WriteScreenshot(renderer, options.screenshot);
+    }
+    const SdlWindow::Placement placement = window.GetPlacement();
+    if (placement.width > 0 && placement.height > 0) {
+        store.SetInt(WINDOW_X_KEY, placement.x);
+        store.SetInt(WINDOW_Y_KEY, placement.y);
+        store.SetInt(WINDOW_WIDTH_KEY, placement.width);
+        store.SetInt(WINDOW_HEIGHT_KEY, placement.height);
     }
     engine.SetRenderer(nullptr);
     audio.Close();

@@ -16,6 +16,11 @@ constexpr long long MAX_FRAMES = 1LL << 40;
 struct ShellOptions {
     int windowWidth = 540;
     int windowHeight = 960;
+    // --window was given (otherwise the last size is used).
+    bool hasWindowSize = false;
+    // --write-icon: draw the icon at this size into this PNG file and exit.
+    int iconSize = 0;
+    std::filesystem::path iconFile;
     bool isFullscreen = false;
     bool isHeadless = false;
     // Frames to run; none: until the window closes or the game quits (headless: see Shell).

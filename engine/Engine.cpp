@@ -13,6 +13,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "engine/UIFocus.h"
 #include "engine/UISystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/services/Services.h"
@@ -27,6 +28,7 @@ Engine::Engine(const std::filesystem::path& dataDir) : previous(currentEngine) {
     currentEngine = this;
     Time::Reset();
     Input::Reset();
+    UIFocus::Reset();
     ScrollRect::Reset();
     Camera::main = nullptr;
     settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
@@ -253,6 +255,7 @@ void Engine::Step(float realDelta) {
     }
     pendingPause.clear();
     UISystem::ProcessPointer(*this);
+    UIFocus::Process(*this);
 
     // Fixed steps, on scaled time.
     fixedAccumulator += Time::deltaTime;

@@ -96,4 +96,6 @@ public:
     std::function<void()> onClick;
     bool interactable = true;
     bool isPressed = false;
+    // Whether the keyboard's focus visits it (buttons that act in a run, such as pause, do not).
+    bool isFocusable = true;
 };

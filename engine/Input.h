@@ -9,10 +9,11 @@
 
 #include "engine/Math.h"
 
-enum class Key { Escape, Left, Right, A, D, Space, Return, F11, Count };
+// Shift stands for either shift key.
+enum class Key { Escape, Left, Right, A, D, Space, Return, F11, Up, Down, W, S, Tab, Shift, P, Count };
 
 struct InputState {
-    bool pointerDown = false, pointerUp = false, pointerHeld = false;
+    bool pointerDown = false, pointerUp = false, pointerHeld = false, pointerMoved = false;
     Vector2 pointer{0, 0};
     std::array<bool, static_cast<int>(Key::Count)> keyDown{}, keyUp{}, keyHeld{};
 };
@@ -23,9 +24,13 @@ public:
     static bool GetMouseButtonUp(int button) { return button == 0 && state.pointerUp; }
     static bool GetMouseButton(int button) { return button == 0 && state.pointerHeld; }
     static Vector2 MousePosition() { return state.pointer; }
+    // The pointer moved (or went down or up somewhere) this frame.
+    static bool PointerMoved() { return state.pointerMoved; }
     static bool GetKeyDown(Key key) { return state.keyDown[Index(key)]; }
     static bool GetKeyUp(Key key) { return state.keyUp[Index(key)]; }
     static bool GetKey(Key key) { return state.keyHeld[Index(key)]; }
+    // -1, 0 or 1: Left/A against Right/D held; with both sides held, the side pressed last.
+    static int HorizontalAxis() { return horizontalAxis; }
     // The device's back key (Escape on desktop) went down this frame, and no overlay holds it.
     static bool BackPressed() { return GetKeyDown(Key::Escape) && backCaptures == 0; }
     // A full-screen overlay of an outside service (an ad, a consent form) takes the back key while it
@@ -61,6 +66,8 @@ private:
     static int Index(Key key) { return static_cast<int>(key); }
     static inline InputState state;
     static inline int backCaptures = 0;
+    static inline int horizontalAxis = 0;
+    static inline int lastHorizontalPress = 0;
     static inline std::vector<Event> queue;
     static inline std::vector<Event> applying;
 };

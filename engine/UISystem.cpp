@@ -7,6 +7,7 @@
 #include "engine/Graphics.h"
 #include "engine/Input.h"
 #include "engine/ScrollRect.h"
+#include "engine/UIFocus.h"
 
 namespace {
 constexpr float PRESSED_SCALE = 0.94f;
@@ -87,6 +88,26 @@ template <typename Visit> void Walk(const GameObject& object, const Frame& paren
     visit(object, frame);
     for (Transform* child : object.transform.Children())
         Walk(child->GetGameObject(), frame, visit);
+}
+
+// The keyboard focus (strong) or the pointer's hover (soft): a rounded plate behind the button, a
+// little larger, so it shows as a rim around it whatever the button's shape.
+void AddHalo(const Frame& frame, float scale, bool isFocus, DrawList& list) {
+    constexpr float FOCUS_MARGIN = 10;
+    constexpr float HOVER_MARGIN = 6;
+    const Color FOCUS_COLOR = Color::FromHex(0xFFD23F, 0.95f);
+    const Color HOVER_COLOR = Color::FromHex(0xFFFFFF, 0.45f);
+    const float margin = isFocus ? FOCUS_MARGIN : HOVER_MARGIN;
+    const Vector2 min = -frame.pivot * frame.size - Vector2(margin);
+    const Vector2 max = min + frame.size + Vector2(2 * margin);
+    DrawItem item;
+    item.corners[0] = frame.affine.Apply(min) * scale;
+    item.corners[1] = frame.affine.Apply({max.x, min.y}) * scale;
+    item.corners[2] = frame.affine.Apply(max) * scale;
+    item.corners[3] = frame.affine.Apply({min.x, max.y}) * scale;
+    item.color = isFocus ? FOCUS_COLOR : HOVER_COLOR;
+    item.cornerRadius = std::min(max.x - min.x, max.y - min.y) * 0.5f * scale;
+    list.items.push_back(item);
 }
 
 void AddParticles(const ParticleSystem& system, float toPixels, Vector2 (*toScreen)(const Vector2&, float),
@@ -307,7 +328,13 @@ void UISystem::BuildDrawList(const Engine& engine, DrawList& list) {
     static std::vector<GameObject*> canvases;
     CollectCanvases(engine, canvases);
     float scale = CanvasScale();
+    const Button* focused = UIFocus::Focused();
+    const Button* hovered = UIFocus::Hovered();
     auto visit = [&](const GameObject& object, const Frame& frame) {
+        if (focused || hovered) {
+            const auto* button = object.GetComponent<Button>();
+            if (button && (button == focused || button == hovered)) AddHalo(frame, scale, button == focused, list);
+        }
         for (const auto& component : object.Components()) {
             if (auto* image = dynamic_cast<const Image*>(component.get())) {
                 if (!image->enabled) continue;

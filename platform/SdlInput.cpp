@@ -1,12 +1,15 @@
 #include "platform/SdlInput.h"
 
+#include <cmath>
+#include <cstddef>
+
 #include "engine/Engine.h"
 
 namespace {
-// The keyboard's finger goes down this far across the screen for each side, at mid height.
-constexpr float LEFT_FINGER_X = 0.25f;
-constexpr float RIGHT_FINGER_X = 0.75f;
-constexpr float FINGER_Y = 0.5f;
+// A stick counts as pushed past this share of its travel and as back once under the lower mark.
+constexpr float STICK_PUSHED = 0.5f;
+constexpr float STICK_RELEASED = 0.3f;
+constexpr float STICK_RANGE = 32767.0f;
 
 bool KeyOf(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -16,20 +19,68 @@ bool KeyOf(SDL_Keycode code, Key& key) {
     case SDLK_RIGHT:
         key = Key::Right;
         return true;
+    case SDLK_UP:
+        key = Key::Up;
+        return true;
+    case SDLK_DOWN:
+        key = Key::Down;
+        return true;
     case SDLK_a:
         key = Key::A;
         return true;
     case SDLK_d:
         key = Key::D;
         return true;
+    case SDLK_w:
+        key = Key::W;
+        return true;
+    case SDLK_s:
+        key = Key::S;
+        return true;
+    case SDLK_p:
+        key = Key::P;
+        return true;
+    case SDLK_TAB:
+        key = Key::Tab;
+        return true;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        key = Key::Shift;
+        return true;
     case SDLK_SPACE:
         key = Key::Space;
         return true;
     case SDLK_RETURN:
+    case SDLK_KP_ENTER:
         key = Key::Return;
         return true;
     case SDLK_F11:
         key = Key::F11;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PadKeyOf(Uint8 button, Key& key) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        key = Key::Left;
+        return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        key = Key::Right;
+        return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        key = Key::Up;
+        return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        key = Key::Down;
+        return true;
+    case SDL_CONTROLLER_BUTTON_A:
+        key = Key::Return;
+        return true;
+    case SDL_CONTROLLER_BUTTON_START:
+        key = Key::P;
         return true;
     default:
         return false;
@@ -94,6 +145,23 @@ bool SdlInput::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_KEYUP:
         HandleKey(event.key, event.type == SDL_KEYDOWN);
         return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const bool isDown = event.type == SDL_CONTROLLERBUTTONDOWN;
+        if (event.cbutton.button < SDL_CONTROLLER_BUTTON_MAX) {
+            if (padButtonsHeld[event.cbutton.button] == isDown) return true;
+            padButtonsHeld[event.cbutton.button] = isDown;
+        }
+        HandlePadButton(event.cbutton, isDown);
+        return true;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+        HandlePadAxis(event.caxis);
+        return true;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        HandlePadDevice(event.cdevice, event.type == SDL_CONTROLLERDEVICEADDED);
+        return true;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -136,45 +204,81 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, bool isDown) {
         return;
     }
     Key mapped;
-    if (!KeyOf(code, mapped)) return;
-    if (isDown)
-        Input::QueueKeyDown(mapped);
-    else
-        Input::QueueKeyUp(mapped);
-    const int bit = (code == SDLK_LEFT || code == SDLK_RIGHT) ? 1 : 2;
-    int* held = mapped == Key::Left || mapped == Key::A    ? &leftKeys
-                : mapped == Key::Right || mapped == Key::D ? &rightKeys
-                                                           : nullptr;
-    if (!held) return;
+    if (KeyOf(code, mapped)) Hold(mapped, isDown);
+}
+
+void SdlInput::Hold(Key key, bool isDown) {
+    // Several sources may hold one key (both shift keys, an arrow and the d-pad): it goes up with the last.
+    int& count = holders[static_cast<int>(key)];
     if (isDown) {
-        *held |= bit;
-        lastPressedSide = held == &leftKeys ? LEFT : RIGHT;
-    } else {
-        *held &= ~bit;
+        if (count++ == 0) Input::QueueKeyDown(key);
+    } else if (count > 0 && --count == 0) {
+        Input::QueueKeyUp(key);
     }
 }
 
-void SdlInput::EndEvents() {
-    int wanted = NONE;
-    if (leftKeys && rightKeys)
-        wanted = lastPressedSide;
-    else if (leftKeys)
-        wanted = LEFT;
-    else if (rightKeys)
-        wanted = RIGHT;
-    if (wanted == keyFingerSide) return;
-    if (keyFingerSide != NONE) {
-        Input::QueuePointerUp(KeyFingerPoint(keyFingerSide));
-        keyFingerSide = NONE;
+void SdlInput::HandlePadButton(const SDL_ControllerButtonEvent& button, bool isDown) {
+    if (button.button == SDL_CONTROLLER_BUTTON_B) {
+        if (isDown) Input::QueueBack();
         return;
     }
-    Input::QueuePointerDown(KeyFingerPoint(wanted));
-    keyFingerSide = wanted;
+    Key mapped;
+    if (PadKeyOf(button.button, mapped)) Hold(mapped, isDown);
 }
 
-Vector2 SdlInput::KeyFingerPoint(int side) {
-    const float x = side == LEFT ? LEFT_FINGER_X : RIGHT_FINGER_X;
-    return {x * static_cast<float>(Screen::width), FINGER_Y * static_cast<float>(Screen::height)};
+void SdlInput::HandlePadAxis(const SDL_ControllerAxisEvent& axis) {
+    if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    const bool isX = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    const float value = static_cast<float>(axis.value) / STICK_RANGE;
+    int& side = isX ? stickX : stickY;
+    int wanted = side;
+    if (value <= -STICK_PUSHED)
+        wanted = -1;
+    else if (value >= STICK_PUSHED)
+        wanted = 1;
+    else if (std::abs(value) < STICK_RELEASED)
+        wanted = 0;
+    if (wanted == side) return;
+    // Stick down is SDL's positive y; on screen it is the Down key.
+    auto keyFor = [isX](int direction) {
+        if (isX) return direction < 0 ? Key::Left : Key::Right;
+        return direction < 0 ? Key::Up : Key::Down;
+    };
+    if (side != 0) Hold(keyFor(side), false);
+    if (wanted != 0) Hold(keyFor(wanted), true);
+    side = wanted;
+}
+
+void SdlInput::HandlePadDevice(const SDL_ControllerDeviceEvent& device, bool isAdded) {
+    if (isAdded) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(device.which)) pads.push_back(pad);
+        return;
+    }
+    // A pad pulled out while holding something lets go of it.
+    for (std::size_t i = 0; i < pads.size(); ++i) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads[i])) != device.which) continue;
+        SDL_GameControllerClose(pads[i]);
+        pads.erase(pads.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+    }
+    if (!pads.empty()) return;
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+        Key mapped;
+        if (padButtonsHeld[button] && PadKeyOf(static_cast<Uint8>(button), mapped)) Hold(mapped, false);
+        padButtonsHeld[button] = false;
+    }
+    HandlePadAxis({SDL_CONTROLLERAXISMOTION, 0, 0, SDL_CONTROLLER_AXIS_LEFTX, 0, 0, 0, 0, 0});
+    HandlePadAxis({SDL_CONTROLLERAXISMOTION, 0, 0, SDL_CONTROLLER_AXIS_LEFTY, 0, 0, 0, 0, 0});
+}
+
+SdlInput::~SdlInput() {
+    ClosePads();
+}
+
+void SdlInput::ClosePads() {
+    for (SDL_GameController* pad : pads)
+        SDL_GameControllerClose(pad);
+    pads.clear();
 }
 
 void SdlInput::SetPauseReason(int reason, bool isOn, Engine& engine) {

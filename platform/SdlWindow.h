@@ -3,6 +3,7 @@
 // GPU, SDL's software renderer otherwise). It keeps the 9:16 play area letterboxed in whatever shape the window
 // takes, toggles fullscreen on F11, and pumps SDL's events into the engine through SdlInput.
 
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include "platform/SdlInput.h"
 
 class Engine;
+struct Picture;
 
 class SdlWindow {
 public:
@@ -19,6 +21,15 @@ public:
         int width = 540;
         int height = 960;
         bool isFullscreen = false;
+        // Where the window's top-left corner goes; centred when absent or off every display.
+        std::optional<int> x, y;
+    };
+    // The smallest window that keeps the 9:16 play area usable.
+    static constexpr int MIN_WIDTH = 270;
+    static constexpr int MIN_HEIGHT = 480;
+    // The window's place and size when not fullscreen, in SDL's window coordinates.
+    struct Placement {
+        int x = 0, y = 0, width = 0, height = 0;
     };
 
     // Starts SDL's video and opens the window; throws std::runtime_error with SDL's reason when it cannot.
@@ -32,6 +43,10 @@ public:
     // Shows the frame drawn since the last call.
     void Present() { SDL_RenderPresent(renderer); }
     void ToggleFullscreen();
+    // The picture shown in the task bar and the title bar.
+    void SetIcon(const Picture& icon);
+    // The last place and size the window had while not fullscreen.
+    Placement GetPlacement() const;
 
     SDL_Renderer* GetRenderer() const { return renderer; }
     // The play area inside the drawing target, in target pixels; changes with the window.
@@ -47,6 +62,8 @@ public:
 
 private:
     void UpdateGeometry();
+    void RememberPlacement();
+    static bool IsOnADisplay(int x, int y, int width, int height);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -54,5 +71,7 @@ private:
     PlayArea area;
     bool hasVsync = false;
     bool isSoftware = false;
+    bool hasPads = false;
     std::string fallbackReason;
+    Placement placement;
 };

@@ -104,6 +104,10 @@ GameObject& BuildPurchase(Engine& engine) {
         Element(engine, "SelectCharacter", &panel.transform, SHOP_ACTION_POSITION, Padded(SHOP_ACTION_SIZE));
     shop.actionLabel =
         PillButton(engine, action, UiArt::GREEN_PILL, "actionLabel", "", Call(self, &UIPurchase::SelectCharacter));
+    shop.actionImage = action.GetComponent<Image>();
+    shop.buyPicture = PictureOf(engine, UiArt::GREEN_PILL);
+    shop.usePicture = PictureOf(engine, UiArt::GOLD_PILL);
+    shop.inUsePicture = PictureOf(engine, UiArt::BLUE_PILL);
     GameObject& coin = Element(engine, "coin", &action.transform, SHOP_ACTION_COIN_OFFSET, {44, 44});
     AddPicture(engine, coin, UiArt::COIN_ICON, false);
     shop.actionCoin = coin;

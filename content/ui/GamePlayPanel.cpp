@@ -78,9 +78,12 @@ GameObject& BuildGamePlay(Engine& engine, Transform* canvas) {
     GameObject& clock = Element(engine, "clock", &panel.transform, CLOCK_POSITION, Padded(CLOCK_CARD_SIZE));
     AddPicture(engine, clock, UiArt::CLOCK_CARD, false);
     Label(engine, "UIGamePlayScore", &clock.transform, {0, 2}, CLOCK_CARD_SIZE, "00:00", CLOCK_FONT, INK);
-    PictureButton(engine, "Pause", &panel.transform, PAUSE_POSITION, PAUSE_BUTTON_SIZE, UiArt::PAUSE_BUTTON, [] {
-        if (RunControl* run = RunControl::Current()) run->DoPause();
-    });
+    GameObject& pause =
+        PictureButton(engine, "Pause", &panel.transform, PAUSE_POSITION, PAUSE_BUTTON_SIZE, UiArt::PAUSE_BUTTON, [] {
+            if (RunControl* run = RunControl::Current()) run->DoPause();
+        });
+    // In a run the arrows tilt; the keyboard pauses with P.
+    pause.GetComponent<Button>()->isFocusable = false;
     CoinCount(engine, &panel.transform);
     PowerReadout(engine, &panel.transform);
     CoinFlights(engine, panel);

@@ -30,6 +30,15 @@ void Navigation::OnDestroy() {
 
 void Navigation::Update() {
     if (Input::BackPressed()) Back();
+    // P pauses a run in play and resumes a paused one; an outside service's overlay keeps the keys.
+    if (Input::GetKeyDown(Key::P) && !Input::IsBackCaptured()) {
+        if (RunControl* run = RunControl::Current()) {
+            if (GlobalData::isInPause)
+                run->DoResume();
+            else if (GlobalData::isInGamePlay)
+                run->DoPause();
+        }
+    }
 }
 
 void Navigation::OnApplicationPause(bool isPaused) {

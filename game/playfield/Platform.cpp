@@ -31,6 +31,10 @@ void Platform::Update() {
             const bool isRight = touchPosition.x > 0;
             playerMoveDirection = isRight ? 1 : -1;
             targetAngle = isRight ? -TILT_ANGLE : TILT_ANGLE;
+        } else if (const int axis = Input::HorizontalAxis(); axis != 0) {
+            // Left/Right, A/D and a pad's stick or d-pad tilt like a finger on that side, in play only.
+            playerMoveDirection = axis;
+            targetAngle = axis > 0 ? -TILT_ANGLE : TILT_ANGLE;
         }
     }
 

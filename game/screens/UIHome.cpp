@@ -1,5 +1,8 @@
 #include "game/screens/UIHome.h"
 
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/UIFocus.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/GlobalData.h"
@@ -53,6 +56,14 @@ void UIHome::Start() {
     }
     if (uiPowerUp) uiPowerUp->CheckCurrentPowers();
     CheckToShowAlert();
+}
+
+void UIHome::Update() {
+    if (!Input::GetKeyDown(Key::Space) && !Input::GetKeyDown(Key::Return)) return;
+    if (UIFocus::IsActivationKeyTaken() || GlobalData::isInGamePlay || !playButton) return;
+    // In reach means no dialog, panel or overlay covers it.
+    Button* button = playButton->GetComponent<Button>();
+    if (button && UIFocus::IsInReach(Engine::Current(), *button)) Play();
 }
 
 void UIHome::OnDisable() {

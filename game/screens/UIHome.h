@@ -56,6 +56,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // Space or Return plays, when nothing has the keyboard's focus and the play button is in reach.
+    void Update() override;
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;

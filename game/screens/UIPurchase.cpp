@@ -173,6 +173,10 @@ void UIPurchase::Refresh() {
     if (Text* label = actionLabel.Get())
         label->text = selectedId == current ? "IN USE" : isOwned ? "USE" : std::to_string(PriceOf(selectedId));
     if (GameObject* coin = actionCoin.Get()) coin->SetActive(!isOwned && !selectedId.empty());
+    if (Image* face = actionImage.Get()) {
+        const int picture = selectedId == current ? inUsePicture : isOwned ? usePicture : buyPicture;
+        if (picture >= 0) face->picture = picture;
+    }
 }
 
 void UIPurchase::UpdateCurrencyInfo() {

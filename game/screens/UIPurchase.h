@@ -38,6 +38,9 @@ public:
     // The action button's label and its coin (shown with a price).
     Ref<Text> actionLabel;
     Ref<GameObject> actionCoin;
+    // The action button's face, and its picture for each state: a price, "USE", "IN USE".
+    Ref<Image> actionImage;
+    int buyPicture = -1, usePicture = -1, inUsePicture = -1;
     // The id of the item in the middle.
     std::string selectedId;
 

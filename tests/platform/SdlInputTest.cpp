@@ -110,35 +110,71 @@ TEST_F(SdlInputTest, ATapCountsOnceAndOnlyTheFirstFingerIsThePointer) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
-TEST_F(SdlInputTest, HeldArrowKeysActAsAFingerOnThatHalfOfTheScreen) {
-    const Vector2 left{0.25f * 540, 480}, right{0.75f * 540, 480};
+TEST_F(SdlInputTest, KeysStayKeysAndTheSidesHeldGiveTheHorizontalAxisWithTheLastPressedWinning) {
     Send(KeyEvent(SDL_KEYDOWN, SDLK_LEFT));
     Frame();
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetKeyDown(Key::Left));
-    EXPECT_EQ(Input::MousePosition(), left);
-    Frame();
-    EXPECT_TRUE(Input::GetMouseButton(0));
-    EXPECT_FALSE(Input::GetMouseButtonDown(0));
-
-    // D while Left is held: the finger lifts, then lands on the right half next frame.
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "no finger: the game decides what a key does";
+    EXPECT_EQ(Input::HorizontalAxis(), -1);
     Send(KeyEvent(SDL_KEYDOWN, SDLK_d));
     Frame();
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    Frame();
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Input::MousePosition(), right);
-    // Letting go of D goes back to the still-held Left.
+    EXPECT_EQ(Input::HorizontalAxis(), 1);
     Send(KeyEvent(SDL_KEYUP, SDLK_d));
     Frame();
-    Frame();
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Input::MousePosition(), left);
+    EXPECT_EQ(Input::HorizontalAxis(), -1) << "back to the still-held Left";
     Send(KeyEvent(SDL_KEYUP, SDLK_LEFT));
     Frame();
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::HorizontalAxis(), 0);
+}
+
+TEST_F(SdlInputTest, APadSpeaksTheSameKeysAndLetsGoOfThemWhenPulledOut) {
+    auto button = [](Uint32 type, Uint8 which) {
+        SDL_Event event{};
+        event.type = type;
+        event.cbutton.button = which;
+        return event;
+    };
+    auto stick = [](Uint8 axis, Sint16 value) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = axis;
+        event.caxis.value = value;
+        return event;
+    };
+    Send(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    Send(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
+    Send(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));
     Frame();
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::GetKeyDown(Key::Return));
+    EXPECT_TRUE(Input::GetKeyDown(Key::P));
+    EXPECT_TRUE(Input::BackPressed());
+
+    // The stick tips past half way, wobbles above the lower mark, then comes back.
+    Send(stick(SDL_CONTROLLER_AXIS_LEFTX, -24000));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Left));
+    EXPECT_EQ(Input::HorizontalAxis(), -1);
+    Send(stick(SDL_CONTROLLER_AXIS_LEFTX, -12000));
+    Frame();
+    EXPECT_TRUE(Input::GetKey(Key::Left)) << "between the marks it stays pushed";
+    Send(stick(SDL_CONTROLLER_AXIS_LEFTY, 30000));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Down));
+
+    // The d-pad and the keyboard hold Left too; it goes up only with the last of them.
+    Send(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+    Send(stick(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    Frame();
+    EXPECT_TRUE(Input::GetKey(Key::Left));
+
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    Send(removed);
+    Frame();
+    EXPECT_FALSE(Input::GetKey(Key::Left));
+    EXPECT_FALSE(Input::GetKey(Key::Down));
+    EXPECT_FALSE(Input::GetKey(Key::Return));
+    EXPECT_EQ(Input::HorizontalAxis(), 0);
 }
 
 TEST_F(SdlInputTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
