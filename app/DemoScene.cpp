@@ -16,7 +16,7 @@ constexpr float SPRITE_SIZE = 0.9f;
 constexpr float TURN_DEGREES_PER_SECOND = 90;
 constexpr float RING_DEGREES_PER_SECOND = 20;
 constexpr int PICTURE_SIDE = 128;
-const Color SKY = Color::FromHex(0x2B6CB0);
+const Color SKY = Color::FromHex(DemoScene::SKY_RGB);
 const Color BUTTON = Color::FromHex(0xF6AD55);
 const Color INK = Color::FromHex(0x1A202C);
 

@@ -5,10 +5,15 @@
 #include <nlohmann/json.hpp>
 #include <png.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/SettingsStore.h"
+#include "game/economy/StoreManager.h"
+#include "game/flow/CONSTANT.h"
 #include "tests/app/RunSkelmo.h"
 #include "tests/support/TempDir.h"
 
@@ -92,15 +97,33 @@ TEST_F(ShellTest, AScriptedTapOnTheDemoButtonReachesItsHandlerAndTheReportCounts
 }
 
 TEST_F(ShellTest, TheGameReportsItsStateAndStore) {
+    // A store left by an earlier session, with values no fresh store has.
+    constexpr int COINS = 37;
+    constexpr float BEST = 42.5f;
+    constexpr float LAST = 3.25f;
+    {
+        std::filesystem::create_directories(dir.Path() / "data");
+        SettingsStore seeded(dir.Path() / "data" / "settings.db");
+        seeded.SetInt(StoreManager::DEFAULT_VIRTUAL_CURENCY, COINS);
+        seeded.SetFloat(CONSTANT::BEST_SCORE_KEY, BEST);
+        seeded.SetFloat(CONSTANT::LAST_SCORE_KEY, LAST);
+    }
     const ProcessResult run = RunSkelmo(Headless({"--frames", "30", "--report"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["frames"], 30);
-    for (const char* field : {"flags", "score", "best", "last", "coins", "levels", "prefs", "panels", "counters"})
-        EXPECT_TRUE(report.contains(field)) << field;
-    EXPECT_TRUE(report["prefs"].is_object());
-    for (const char* flag : {"isInGamePlay", "isGameOver", "isInPause"})
-        EXPECT_TRUE(report["flags"].contains(flag));
+    // Thirty frames on the home screen: no run yet, the stored values as they were.
+    EXPECT_EQ(report["score"], 0);
+    EXPECT_EQ(report["coins"], COINS);
+    EXPECT_EQ(report["best"], BEST);
+    EXPECT_EQ(report["last"], LAST);
+    EXPECT_EQ(report["prefs"][std::string(StoreManager::DEFAULT_VIRTUAL_CURENCY)], COINS);
+    EXPECT_EQ(report["prefs"][CONSTANT::BEST_SCORE_KEY], BEST);
+    EXPECT_EQ(report["flags"], (nlohmann::json{{"isInGamePlay", false}, {"isGameOver", false}, {"isInPause", false}}));
+    const auto panels = report["panels"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(panels.begin(), panels.end(), "UIHome"), panels.end()) << report["panels"];
+    for (const char* field : {"levels", "counters"})
+        EXPECT_TRUE(report[field].is_object()) << field;
 }
 
 TEST_F(ShellTest, TheBackKeyQuitsTheDemoBeforeItsLastFrame) {

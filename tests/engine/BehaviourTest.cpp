@@ -118,10 +118,10 @@ TEST(Behaviour, HandlesReadEmptyAfterASceneLoadExceptForSurvivors) {
     EXPECT_FALSE(first);
     EXPECT_TRUE(h.engine->Find("scene"));
     EXPECT_TRUE(h.engine->Find("keeper"));
-    Log expectedTail{"scene1.OnDisable", "scene1.OnDestroy", "scene2.Awake", "scene2.OnEnable"};
-    ASSERT_GE(log.size(), expectedTail.size());
-    EXPECT_EQ(Log(log.end() - 6, log.end()), (Log{"scene1.OnDisable", "scene1.OnDestroy", "scene2.Awake",
-                                                  "scene2.OnEnable", "keeper.SceneLoaded", "scene2.SceneLoaded"}));
+    const Log expectedTail{"scene1.OnDisable", "scene1.OnDestroy",   "scene2.Awake",
+                           "scene2.OnEnable",  "keeper.SceneLoaded", "scene2.SceneLoaded"};
+    ASSERT_GE(log.size(), expectedTail.size()) << "log: " << ::testing::PrintToString(log);
+    EXPECT_EQ(Log(log.end() - static_cast<std::ptrdiff_t>(expectedTail.size()), log.end()), expectedTail);
 }
 
 TEST(Behaviour, ObjectsThatSurviveLoadsAreDisabledThenDestroyedWithTheEngine) {

@@ -141,10 +141,12 @@ TEST(Task, EndOfFrameResumesAfterTheFrameIsDrawn) {
     EngineHarness h;
     auto& owner = h.engine->CreateObject("owner").AddComponent<Recorder>();
     std::vector<std::string> log;
+    // The shell's end-of-frame hook runs once the frame is drawn and captured.
+    h.engine->onEndOfFrame = [&log] { log.push_back("drawn"); };
     owner.StartTask(EndOfFrameMark(&log));
     EXPECT_TRUE(log.empty());
     h.Step();
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"drawn", "end of frame"}));
 }
 
 TEST(Task, WarmFramesComeFromThePool) {

@@ -3,7 +3,10 @@
 #include "engine/Debug.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -91,17 +94,48 @@ TEST_F(PngTest, DecodingConvertsBetweenRgbAndRgba) {
     EXPECT_EQ(asRgb.pixels, (std::vector<uint8_t>{10, 20, 30, 0, 0, 0})) << "alpha is laid over black";
 }
 
-TEST_F(PngTest, FileRoundTripKeepsRowsTopToBottom) {
-    Picture original(3, 2);
-    original.At(0, 0)[0] = 255; // red top-left
+// libpng's simplified interface stands in for every other PNG program: the file our writer makes
+// must read top row first there, and a file made there must read the same way here.
+TEST_F(PngTest, FilesKeepRowsTopToBottomForOtherPrograms) {
+    constexpr int WIDTH = 3;
+    constexpr int HEIGHT = 2;
+    // Red in the top-left corner and blue in the bottom-right, the rest transparent black.
+    std::vector<uint8_t> layout(WIDTH * HEIGHT * 4, 0);
+    auto set = [&](int x, int y, std::array<uint8_t, 4> rgba) {
+        std::copy(rgba.begin(), rgba.end(), layout.begin() + (y * WIDTH + x) * 4);
+    };
+    set(0, 0, {255, 0, 0, 255});
+    set(2, 1, {0, 0, 255, 255});
+
+    Picture original(WIDTH, HEIGHT);
+    original.At(0, 0)[0] = 255;
     original.At(0, 0)[3] = 255;
-    original.At(2, 1)[2] = 255; // blue bottom-right
+    original.At(2, 1)[2] = 255;
     original.At(2, 1)[3] = 255;
     const auto path = folder / "picture.png";
     ASSERT_TRUE(Png::WriteFile(path, original));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.string().c_str()));
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> read(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, read.data(), 0, nullptr));
+    EXPECT_EQ(image.width, static_cast<png_uint_32>(WIDTH));
+    EXPECT_EQ(read, layout) << "our file, read by libpng";
+
+    png_image made{};
+    made.version = PNG_IMAGE_VERSION;
+    made.width = WIDTH;
+    made.height = HEIGHT;
+    made.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_get_memory_size(made, size, 0, layout.data(), 0, nullptr));
+    std::vector<uint8_t> bytes(size);
+    ASSERT_TRUE(png_image_write_to_memory(&made, bytes.data(), &size, 0, layout.data(), 0, nullptr));
+    bytes.resize(size);
     Picture decoded;
-    ASSERT_TRUE(Png::ReadFile(path, decoded));
-    EXPECT_EQ(decoded.pixels, original.pixels);
+    ASSERT_TRUE(Png::Decode(bytes, decoded));
+    EXPECT_EQ(decoded.pixels, layout) << "libpng's file, read by us";
 
     const RgbPicture rgb = RgbNoise(5, 4);
     ASSERT_TRUE(Png::WriteFile(path, rgb));

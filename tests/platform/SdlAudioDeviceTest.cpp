@@ -30,6 +30,7 @@ TEST(SdlAudioDeviceTest, TheDeviceThreadPullsSamplesFromTheMixer) {
     mixer.SetClip(voice, clip);
     mixer.SetLoop(voice, true);
     mixer.Play(voice);
+    const Uint32 audioBefore = SDL_WasInit(SDL_INIT_AUDIO);
     {
         SdlAudioDevice device(mixer);
         ASSERT_TRUE(device.Open());
@@ -41,10 +42,13 @@ TEST(SdlAudioDeviceTest, TheDeviceThreadPullsSamplesFromTheMixer) {
         EXPECT_GT(mixer.GetPosition(voice), 0);
         device.Close();
         EXPECT_FALSE(device.IsOpen());
+        // Closing hands SDL's audio back as it found it, so no device thread is left to pull from the mixer.
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), audioBefore);
     }
-    // Closed, the mixer is back to the caller's thread alone.
+    // Closed, the mixer is back to the caller's thread alone: a few buffers' time later it has not moved.
     const double position = mixer.GetPosition(voice);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    constexpr int BUFFER_MILLISECONDS = 1000 * SdlAudioDevice::BUFFER_FRAMES / Mixer::SAMPLE_RATE;
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * BUFFER_MILLISECONDS));
     EXPECT_EQ(mixer.GetPosition(voice), position);
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/DemoScene.h"
 #include "engine/RgbPicture.h"
 #include "platform/Png.h"
 #include "tests/app/RunSkelmo.h"
@@ -30,8 +31,8 @@ TEST(SdlWindowTest, TheWindowOpensUnderXvfbAndDrawsTheDemo) {
     // The demo's sky fills both edges of the play area: no black bar was read.
     for (int x : {1, picture.width - 2}) {
         const uint8_t* pixel = picture.At(x, picture.height - 2);
-        EXPECT_EQ(pixel[0], 0x2B) << x;
-        EXPECT_EQ(pixel[1], 0x6C) << x;
-        EXPECT_EQ(pixel[2], 0xB0) << x;
+        EXPECT_EQ(pixel[0], (DemoScene::SKY_RGB >> 16) & 0xFF) << x;
+        EXPECT_EQ(pixel[1], (DemoScene::SKY_RGB >> 8) & 0xFF) << x;
+        EXPECT_EQ(pixel[2], DemoScene::SKY_RGB & 0xFF) << x;
     }
 }

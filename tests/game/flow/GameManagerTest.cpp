@@ -116,6 +116,8 @@ TEST_F(GameManagerTest, GameOverSettlesTheRunAndPausingAfterItDoesNothing) {
     EXPECT_EQ(Now(), OVER);
     EXPECT_EQ(game.Counter("deaths"), 1);
     EXPECT_TRUE(game.IsActive("UIHome"));
+    // Two seconds of play on a fresh store: the run is both the last score and the first best.
+    EXPECT_NEAR(ScoreManager::score, 2.0f, 0.1f);
     EXPECT_NEAR(Prefs::GetFloat(CONSTANT::LAST_SCORE_KEY), ScoreManager::score, 1e-6f);
     EXPECT_NEAR(ScoreManager::GetBestScore(), ScoreManager::score, 1e-6f);
     manager->DoPause();

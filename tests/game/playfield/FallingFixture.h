@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 
 #include "engine/Physics2D.h"
 #include "engine/Time.h"
@@ -74,7 +74,7 @@ protected:
     }
 
     // Marks these level items owned and has the power-up page apply the levels.
-    void OwnLevels(std::initializer_list<const char*> items) {
+    void OwnLevels(const std::vector<const char*>& items) {
         for (const char* item : items)
             StoreManager::GiveProduct(item, 1);
         UIPowerUp* page = nullptr;

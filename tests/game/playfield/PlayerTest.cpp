@@ -1,5 +1,5 @@
-// The box's contact routine on the real scene: blocks against the shield, coins into the wallet,
-// and the three pickups starting their powers.
+// The box's contact routine on the real scene: coins into the wallet and the pickups starting their
+// powers (blocks against the shield are in ShieldTest).
 
 #include <gtest/gtest.h>
 
@@ -51,49 +51,10 @@ protected:
         return object;
     }
 
-    void RaiseShield(int limit) {
-        PowerUpManager::Instance->currentShieldTolaranceLimit = limit;
-        player->shield->SetActive(true);
-        game.Step();
-        ASSERT_TRUE(Shield::isInShieldMode);
-    }
-
     GameHarness game;
     Player* player = nullptr;
 };
 } // namespace
-
-TEST_F(PlayerTest, ABlockWithoutShieldKillsTheBox) {
-    Drop<Enemy>();
-    EXPECT_TRUE(GlobalData::isGameOver);
-    EXPECT_FALSE(player->IsAlive());
-    EXPECT_EQ(game.Counter("deaths"), 1);
-}
-
-TEST_F(PlayerTest, ALevelZeroShieldAbsorbsOneHitAndTheNextKills) {
-    RaiseShield(1);
-    GameObject& first = Drop<Enemy>();
-    EXPECT_FALSE(GlobalData::isGameOver);
-    EXPECT_FALSE(Shield::isInShieldMode);
-    EXPECT_FALSE(player->shield->ActiveSelf());
-    EXPECT_FALSE(PowerUpManager::isInPower);
-    // The block is not affected and keeps falling.
-    EXPECT_TRUE(first.ActiveSelf());
-    Drop<Enemy>();
-    EXPECT_TRUE(GlobalData::isGameOver);
-}
-
-TEST_F(PlayerTest, ALevelFourShieldAbsorbsFiveHitsAndTheFifthBreaksIt) {
-    RaiseShield(5);
-    for (int hit = 1; hit <= 5; ++hit) {
-        Drop<Enemy>();
-        ASSERT_FALSE(GlobalData::isGameOver) << hit;
-        EXPECT_EQ(Shield::isInShieldMode, hit < 5) << hit;
-        EXPECT_EQ(Shield::currentHit, hit + 1);
-    }
-    Drop<Enemy>();
-    EXPECT_TRUE(GlobalData::isGameOver);
-}
 
 TEST_F(PlayerTest, ACoinGoesToTheWalletAlsoWhenABulletTookItFirst) {
     const int before = StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
@@ -111,10 +72,7 @@ TEST_F(PlayerTest, PickupsStartTheirPowers) {
     EXPECT_TRUE(SlowMotion::isInSlowMotion);
     EXPECT_TRUE(PowerUpManager::isInPower);
 
-    Drop<ShieldMode>();
-    EXPECT_TRUE(player->shield->ActiveSelf());
-    EXPECT_TRUE(Shield::isInShieldMode);
-
+    // The shield's pickup has its own tests, with the shield's hits.
     EXPECT_FALSE(BulletManager::Instance);
     Drop<BulletMode>();
     game.Step();

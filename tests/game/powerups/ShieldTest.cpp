@@ -1,7 +1,9 @@
 // The shield: collected through its pickup, it absorbs as many block hits as its level allows,
-// including the one that breaks it.
+// including the one that breaks it; without one the first block kills. The shield's cases live here only.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "game/playfield/Enemy.h"
 #include "game/powerups/PowerUpManager.h"
@@ -18,14 +20,20 @@ protected:
         ASSERT_TRUE(Shield::isInShieldMode);
         ASSERT_TRUE(Player::Instance->shield->ActiveSelf());
     }
-    // One block touches the box and is taken away again; returns whether the box survived.
-    bool Hit() {
+    // One block touches the box and is taken away again: whether the box survived, and whether the
+    // block was left to fall on.
+    struct Touch {
+        bool isAlive;
+        bool isBlockLeft;
+    };
+    Touch Hit() {
         Enemy& block = Place<Enemy>(BLOCK, BoxPosition());
         game.Step();
+        const bool isBlockLeft = block.GetGameObject().ActiveSelf();
         block.GetGameObject().SetActive(false);
         // A frame apart, so the pool's next block counts as a new touch even if it is this one.
         game.Step();
-        return Player::Instance->IsAlive();
+        return {Player::Instance->IsAlive(), isBlockLeft};
     }
 };
 } // namespace
@@ -35,6 +43,7 @@ TEST_F(ShieldTest, CollectingThePickupRaisesTheShieldAndStartsAPower) {
     GameObject& pickup = Place<ShieldMode>(TemplateIndex("ShieldMode"), BoxPosition()).GetGameObject();
     game.Step();
     EXPECT_TRUE(Shield::isInShieldMode);
+    EXPECT_TRUE(Player::Instance->shield->ActiveSelf());
     EXPECT_EQ(Shield::currentHit, 1);
     EXPECT_TRUE(PowerUpManager::isInPower);
     Shield* shield = Player::Instance->shield->GetComponent<Shield>();
@@ -45,30 +54,46 @@ TEST_F(ShieldTest, CollectingThePickupRaisesTheShieldAndStartsAPower) {
     EXPECT_EQ(shield->shields[0]->LocalScale(), Vector3(1, 1, 1));
 }
 
-TEST_F(ShieldTest, Level0AbsorbsOneHitAndTheNextKills) {
-    StartQuietRun();
-    CollectShield();
-    ScoreManager::Instance->SetEnabled(false);
-    ScoreManager::score = 8;
-    EXPECT_TRUE(Hit());
-    EXPECT_FALSE(Shield::isInShieldMode);
-    EXPECT_FALSE(Player::Instance->shield->ActiveSelf());
-    EXPECT_FALSE(PowerUpManager::isInPower);
-    EXPECT_EQ(EnemyManager::lastPowerGot, 8.0f);
-    EXPECT_FALSE(Hit());
-    EXPECT_TRUE(GlobalData::isGameOver);
-}
-
-TEST_F(ShieldTest, Level4AbsorbsFiveHitsTheFifthBreaksIt) {
-    OwnLevels({"ShieldPower1", "ShieldPower2", "ShieldPower3", "ShieldPower4"});
-    StartQuietRun();
-    ASSERT_EQ(PowerUpManager::Instance->currentShieldTolaranceLimit, 5);
-    CollectShield();
-    for (int hit = 1; hit <= 4; ++hit) {
-        ASSERT_TRUE(Hit()) << "hit " << hit;
-        ASSERT_TRUE(Shield::isInShieldMode) << "hit " << hit;
+TEST_F(ShieldTest, AShieldAbsorbsTheHitsItsLevelAllowsTheLastBreaksItAndTheNextKills) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> levels;
+        bool hasShield;
+        int absorbed;
+    };
+    // Ordered by the levels owned: the cases share one data folder, as one player's sessions would.
+    const Case cases[] = {
+        {"no shield", {}, false, 0},
+        {"level 0", {}, true, 1},
+        {"level 4", {"ShieldPower1", "ShieldPower2", "ShieldPower3", "ShieldPower4"}, true, 5},
+    };
+    constexpr float SCORE = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.NewProcess();
+        game.Step();
+        OwnLevels(c.levels);
+        StartQuietRun();
+        if (c.hasShield) {
+            ASSERT_EQ(PowerUpManager::Instance->currentShieldTolaranceLimit, c.absorbed);
+            CollectShield();
+        }
+        ScoreManager::Instance->SetEnabled(false);
+        ScoreManager::score = SCORE;
+        for (int hit = 1; hit <= c.absorbed; ++hit) {
+            const Touch touch = Hit();
+            ASSERT_TRUE(touch.isAlive) << "hit " << hit;
+            EXPECT_TRUE(touch.isBlockLeft) << "a block the shield stops keeps falling; hit " << hit;
+            EXPECT_EQ(Shield::isInShieldMode, hit < c.absorbed) << "hit " << hit;
+            EXPECT_EQ(Shield::currentHit, hit + 1) << "hit " << hit;
+        }
+        if (c.hasShield) {
+            EXPECT_FALSE(Player::Instance->shield->ActiveSelf());
+            EXPECT_FALSE(PowerUpManager::isInPower);
+            EXPECT_EQ(EnemyManager::lastPowerGot, SCORE) << "the power ended at this score";
+        }
+        EXPECT_FALSE(Hit().isAlive);
+        EXPECT_TRUE(GlobalData::isGameOver);
+        EXPECT_EQ(game.Counter("deaths"), 1);
     }
-    EXPECT_TRUE(Hit());
-    EXPECT_FALSE(Shield::isInShieldMode);
-    EXPECT_FALSE(Hit());
 }

@@ -112,9 +112,8 @@ TEST_F(ScoreManagerTest, IncreaseScoreStoresTheScoreBeforeThePointsAndCelebrates
     game.Step();
     EXPECT_EQ(ScoreManager::score, 14.0f);
     EXPECT_EQ(ScoreManager::GetBestScore(), 12.0f);
-    if (SoundManager::isSound) {
-        EXPECT_EQ(CelebrationSounds(), soundsBefore + 1);
-    }
+    ASSERT_TRUE(SoundManager::isSound) << "a fresh store starts with sound on";
+    EXPECT_EQ(CelebrationSounds(), soundsBefore + 1) << "one fanfare for the run, not one per point";
     // The badge goes after five seconds of frame time.
     game.StepSeconds(5.1f);
     EXPECT_FALSE(scores->newRecord->ActiveSelf());
