@@ -5,12 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
-#include "engine/Input.h"
-#include "engine/Physics2D.h"
-#include "engine/Time.h"
-#include "engine/UISystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Screen.h"
+#include "engine/tasks/Time.h"
+#include "engine/ui/UISystem.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Coin.h"

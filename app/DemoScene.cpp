@@ -3,11 +3,21 @@
 #include <memory>
 #include <string>
 
-#include "engine/Art.h"
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Art.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Application.h"
+#include "engine/tasks/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 constexpr int SPRITE_COUNT = 10;

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/GameState.h"
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 // What the game did with the outside services. Each service adds its own member.

@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "app/ShellOptions.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/UISystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Screen.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 // A script is hand-written or generated input, never megabytes of it; a bigger file is refused

@@ -18,14 +18,16 @@
 #include "content/Game.h"
 #include "content/GameState.h"
 #include "content/art/IconArt.h"
-#include "engine/Debug.h"
-#include "engine/DrawList.h"
-#include "engine/Engine.h"
-#include "engine/Picture.h"
-#include "engine/Random.h"
-#include "engine/RgbPicture.h"
-#include "engine/SettingsStore.h"
-#include "engine/UISystem.h"
+#include "engine/base/Debug.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RgbPicture.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Random.h"
+#include "engine/services/Screen.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/UISystem.h"
 #include "platform/DesktopServices.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/Png.h"
@@ -219,7 +221,7 @@ bool Shell::WriteScreenshot(Renderer& renderer, const std::filesystem::path& fil
 
 void Shell::RenderNow(Engine& engine, SdlRenderer& renderer) {
     DrawList list;
-    UISystem::BuildDrawList(engine, list);
+    engine.BuildDrawList(list);
     renderer.Render(list);
 }
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/AllocationCounter.h"
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/toolkit/Actions.h"
 
 namespace {

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "content/Game.h"
-#include "engine/Engine.h"
-#include "engine/ProcessWide.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Random.h"
+#include "engine/tasks/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Art.h"
-#include "engine/DrawList.h"
-#include "engine/Graphics.h"
-#include "engine/Pictures.h"
+#include "engine/render/Art.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Text.h"
 #include "platform/FontFiles.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/SdlRenderer.h"

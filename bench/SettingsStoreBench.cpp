@@ -1,4 +1,4 @@
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "content/Game.h"
-#include "engine/Engine.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/runtime/Engine.h"
 #include "game/screens/Buttons.h"
 #include "game/screens/UIHome.h"
 #include "game/toolkit/CelebrationParticleSystem.h"

@@ -4,9 +4,10 @@
 
 #include <filesystem>
 
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tasks/Time.h"
 #include "game/toolkit/Actions.h"
 
 namespace {

@@ -2,6 +2,7 @@
 # Only the parts of app/ the browser uses: no command line, scripts or headless runs there.
 
 add_library(skelmo_app STATIC app/Report.cpp app/FrameStats.cpp app/Version.cpp)
+skelmo_include_root(skelmo_app app)
 target_link_libraries(skelmo_app PUBLIC skelmo_content skelmo_platform
     PRIVATE PkgConfig::SDL2 nlohmann_json::nlohmann_json)
 

@@ -5,10 +5,15 @@
 #include "content/SceneValues.h"
 #include "content/art/FallingArt.h"
 #include "content/art/RunArt.h"
-#include "engine/Effects.h"
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
-#include "engine/Physics2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/PV.h"
 #include "game/playfield/Coin.h"
 #include "game/playfield/Enemy.h"
@@ -30,7 +35,7 @@ static_assert(SV::BULLET_LAYER == Bullet::LAYER, "blocks and coins test for the 
 
 SpriteRenderer& AddSprite(GameObject& object, std::string_view picture, float size, int order) {
     auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.picture = object.GetEngine().GetPictures().Find(picture);
+    sprite.picture = object.GetWorld().Get<Pictures>().Find(picture);
     sprite.size = {size, size};
     sprite.sortingOrder = order;
     return sprite;
@@ -120,7 +125,7 @@ GameObject& BulletPiece(Engine& engine) {
 GameObject& BulletEmitter(Engine& engine) {
     GameObject& object = engine.CreateObject("BulletManager");
     auto& emitter = object.AddComponent<BulletManager>();
-    emitter.bulletTemplate = {"Bullet", BulletPiece};
+    emitter.bulletTemplate = Recipe("Bullet", BulletPiece);
     emitter.bulletMoveSpeed = SV::BULLET_SPEED;
     emitter.timeIntervalToSpawnEnemey = SV::BULLET_SHOT_INTERVAL;
     return object;
@@ -133,9 +138,9 @@ void BuildSpawner(Engine& engine) {
     object.transform.SetPosition({0, SV::SPAWN_LINE_Y, 0});
     auto& spawner = object.AddComponent<EnemyManager>();
     spawner.templates = {
-        {"Enemy1", BigBlock},         {"Enemy2", SmallBlock},       {"Enemy3", SpareBlock},
-        {"Coin", CoinPiece},          {"ShieldMode", ShieldPickup}, {"SlowMotion", SlowMotionPickup},
-        {"BulletMode", BulletPickup},
+        Recipe("Enemy1", BigBlock),         Recipe("Enemy2", SmallBlock),       Recipe("Enemy3", SpareBlock),
+        Recipe("Coin", CoinPiece),          Recipe("ShieldMode", ShieldPickup), Recipe("SlowMotion", SlowMotionPickup),
+        Recipe("BulletMode", BulletPickup),
     };
     spawner.enemySpriteColors.assign(std::begin(SV::BLOCK_PALETTE), std::end(SV::BLOCK_PALETTE));
 }
@@ -179,7 +184,7 @@ void BuildPowerUpManager(Engine& engine) {
     GameObject& object = engine.CreateObject("PowerUpManager");
     auto& powers = object.AddComponent<PowerUpManager>();
     powers.slowMotionPanel = BuildTint(engine);
-    powers.bulletManagerTemplate = {"BulletManager", BulletEmitter};
+    powers.bulletManagerTemplate = Recipe("BulletManager", BulletEmitter);
 }
 } // namespace
 

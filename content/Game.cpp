@@ -7,7 +7,8 @@
 #include "content/art/PlayfieldArt.h"
 #include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
-#include "engine/Engine.h"
+#include "engine/render/Pictures.h"
+#include "engine/runtime/Engine.h"
 
 namespace Game {
 namespace {

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/CONSTANT.h"

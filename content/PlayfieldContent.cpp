@@ -7,10 +7,13 @@
 #include "content/art/CharacterArt.h"
 #include "content/art/PlayfieldArt.h"
 #include "content/art/RunArt.h"
-#include "engine/Effects.h"
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
-#include "engine/Physics2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "game/economy/CharacterSkin.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/PurchaseManager.h"
@@ -160,14 +163,13 @@ void BuildManagers(Engine& engine) {
 
 // A character's object template: the item record and the character's picture at the box's size.
 Template CharacterTemplate(std::string_view id) {
-    return Template{
-        std::string(id), [id](Engine& engine) -> GameObject& {
-            GameObject& object = engine.CreateObject(std::string(id));
-            object.AddComponent<ItemInfo>();
-            const float drawn = SV::BOX_SIZE * CharacterArt::Scale();
-            AddSprite(object, PictureId(engine, CharacterArt::PictureName(id)), {drawn, drawn}, SV::ORDER_BOX);
-            return object;
-        }};
+    return Recipe(std::string(id), [id](Engine& engine) -> GameObject& {
+        GameObject& object = engine.CreateObject(std::string(id));
+        object.AddComponent<ItemInfo>();
+        const float drawn = SV::BOX_SIZE * CharacterArt::Scale();
+        AddSprite(object, PictureId(engine, CharacterArt::PictureName(id)), {drawn, drawn}, SV::ORDER_BOX);
+        return object;
+    });
 }
 } // namespace
 

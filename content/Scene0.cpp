@@ -4,7 +4,9 @@
 #include "content/PlayfieldContent.h"
 #include "content/audio/SoundContent.h"
 #include "content/ui/CanvasContent.h"
-#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Application.h"
 #include "game/scoring/ScoreManager.h"
 
 namespace {

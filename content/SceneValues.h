@@ -3,8 +3,8 @@
 // seconds and degrees. The camera shows a 9:16 field 13 units tall, so the removal line of the
 // falling objects (y = -7) lies just below the screen and the spawn line just above its top.
 
-#include "engine/Color.h"
-#include "engine/Math.h"
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
 
 namespace SceneValues {
 

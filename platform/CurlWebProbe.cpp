@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace {
 // The stream is open once the body starts; nothing of it is needed, so the transfer stops there.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Services.h"
 #include "platform/JsonLinesAnalytics.h"
 #ifdef __EMSCRIPTEN__

@@ -10,7 +10,7 @@
 #include <ctime>
 #include <random>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace {
 std::string RandomSession() {

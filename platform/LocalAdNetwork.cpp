@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Services.h"
+#include "engine/tasks/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "platform/ServiceOverlay.h"
 #include "platform/ServiceTicker.h"
 

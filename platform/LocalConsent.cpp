@@ -1,12 +1,12 @@
 #include "platform/LocalConsent.h"
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Input.h"
-#include "engine/SettingsStore.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "platform/ServiceOverlay.h"
 #include "platform/ServiceTicker.h"
 

@@ -2,8 +2,8 @@
 // PNG encoding and decoding through libpng, in memory and to files. Screenshots and shared pictures leave the
 // game this way; tests read them back. Every failure returns empty or false with one log line, never a crash.
 
-#include "engine/Picture.h"
-#include "engine/RgbPicture.h"
+#include "engine/render/Picture.h"
+#include "engine/render/RgbPicture.h"
 
 #include <cstdint>
 #include <filesystem>

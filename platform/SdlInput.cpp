@@ -1,9 +1,9 @@
 #include "platform/SdlInput.h"
 
+#include "engine/runtime/Engine.h"
+#include "engine/services/Screen.h"
 #include <cmath>
 #include <cstddef>
-
-#include "engine/Engine.h"
 
 namespace {
 // A stick counts as pushed past this share of its travel and as back once under the lower mark.

@@ -8,11 +8,10 @@
 
 #include <SDL.h>
 
+#include "engine/input/Input.h"
+#include "platform/PlayArea.h"
 #include <array>
 #include <vector>
-
-#include "engine/Input.h"
-#include "platform/PlayArea.h"
 
 class Engine;
 

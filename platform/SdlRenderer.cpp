@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Debug.h"
-#include "engine/Graphics.h"
-#include "engine/Pictures.h"
-#include "engine/RgbPicture.h"
+#include "engine/base/Debug.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/RgbPicture.h"
+#include "engine/ui/Text.h"
 
 namespace {
 // Corner radii of the cached rounded-rectangle textures; a corner is drawn from the smallest one at least as large,
@@ -246,13 +246,13 @@ void SdlRenderer::AddRoundedRect(const Vector2 corners[4], float radius, SDL_Col
 }
 
 void SdlRenderer::AddText(const DrawItem& item) {
-    const Text& text = *item.text;
+    const TextStyle& text = *item.text;
     const Vector2 axisX = item.corners[1] - item.corners[0];
     const Vector2 axisY = item.corners[3] - item.corners[0];
     const float width = glm::length(axisX), height = glm::length(axisY);
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * item.scale));
     if (pixelSize < 1 || Channel(item.color.a) == 0) return;
-    const SdlTextCache::Glyphs glyphs = texts.Get(text, pixelSize, static_cast<int>(std::lround(width)));
+    const SdlTextCache::Glyphs glyphs = texts.Get(item.textKey, text, pixelSize, static_cast<int>(std::lround(width)));
     if (!glyphs.texture) return;
     const Vector2 ex = Normalized(axisX, width), ey = Normalized(axisY, height);
     const float w = static_cast<float>(glyphs.width), h = static_cast<float>(glyphs.height);

@@ -9,7 +9,8 @@
 
 #include <SDL.h>
 
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "platform/FontFiles.h"
 #include "platform/PlayArea.h"
 #include "platform/SdlTextCache.h"

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace {
 // Any point size will do for opening; each build sets the size it needs.
@@ -57,21 +57,17 @@ SdlTextCache::~SdlTextCache() {
     TTF_Quit();
 }
 
-SdlTextCache::Glyphs SdlTextCache::Get(const Text& text, int pixelSize, int wrapWidth) {
-    const uint64_t key = (static_cast<uint64_t>(text.HandleIndex()) << 32) | text.HandleGeneration();
+SdlTextCache::Glyphs SdlTextCache::Get(uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth) {
     Entry& entry = entries[key];
     entry.lastFrame = frame;
-    const bool isCurrent = entry.handleIndex == text.HandleIndex() &&
-                           entry.handleGeneration == text.HandleGeneration() && entry.pixelSize == pixelSize &&
-                           entry.wrapWidth == wrapWidth && entry.bold == text.bold && entry.align == text.align &&
-                           entry.text == text.text;
-    if (!isCurrent && !Build(entry, text, pixelSize, wrapWidth)) return {};
+    const bool isCurrent = entry.key == key && entry.pixelSize == pixelSize && entry.wrapWidth == wrapWidth &&
+                           entry.bold == text.bold && entry.align == text.align && entry.text == text.text;
+    if (!isCurrent && !Build(entry, key, text, pixelSize, wrapWidth)) return {};
     return {entry.texture, entry.width, entry.height};
 }
 
-bool SdlTextCache::Build(Entry& entry, const Text& text, int pixelSize, int wrapWidth) {
-    entry.handleIndex = text.HandleIndex();
-    entry.handleGeneration = text.HandleGeneration();
+bool SdlTextCache::Build(Entry& entry, uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth) {
+    entry.key = key;
     entry.pixelSize = pixelSize;
     entry.wrapWidth = wrapWidth;
     entry.bold = text.bold;
@@ -127,7 +123,8 @@ void SdlTextCache::EndFrame() {
 void SdlTextCache::Sweep() {
     for (auto it = entries.begin(); it != entries.end();) {
         const Entry& entry = it->second;
-        if (frame - entry.lastFrame > STALE_FRAMES || !Object::IsAlive(entry.handleIndex, entry.handleGeneration)) {
+        if (frame - entry.lastFrame > STALE_FRAMES ||
+            !Object::IsAlive(static_cast<uint32_t>(entry.key >> 32), static_cast<uint32_t>(entry.key))) {
             if (entry.texture) SDL_DestroyTexture(entry.texture);
             it = entries.erase(it);
         } else {

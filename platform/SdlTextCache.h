@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Graphics.h"
+#include "engine/ui/Text.h"
 #include "platform/FontFiles.h"
 
 struct SDL_Renderer;
@@ -31,7 +31,12 @@ public:
 
     // The texture of this text at this pixel size, wrapped at wrapWidth pixels (0: only at line breaks); a null
     // texture when nothing can be drawn.
-    Glyphs Get(const Text& text, int pixelSize, int wrapWidth);
+    // key tells texts apart (a text element's handle; see DrawItem::textKey).
+    Glyphs Get(uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth);
+    Glyphs Get(const Text& text, int pixelSize, int wrapWidth) {
+        return Get((static_cast<uint64_t>(text.HandleIndex()) << 32) | text.HandleGeneration(), text, pixelSize,
+                   wrapWidth);
+    }
     // Marks the end of a rendered frame; every so often drops the entries of texts gone or unseen.
     void EndFrame();
 
@@ -47,11 +52,11 @@ private:
         int pixelSize = 0, wrapWidth = 0;
         bool bold = false;
         TextAlign align = TextAlign::Center;
-        uint32_t handleIndex = 0, handleGeneration = 0;
+        uint64_t key = 0;
         long long lastFrame = 0;
     };
 
-    bool Build(Entry& entry, const Text& text, int pixelSize, int wrapWidth);
+    bool Build(Entry& entry, uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth);
     void Sweep();
 
     SDL_Renderer* renderer;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Engine.h"
-#include "engine/Picture.h"
+#include "engine/render/Picture.h"
+#include "engine/runtime/Engine.h"
 
 SdlWindow::SdlWindow(const Options& options) {
     // Android's back button must reach the game as a key instead of closing the activity.

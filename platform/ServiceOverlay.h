@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Math.h"
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
 
 class Engine;
 class GameObject;

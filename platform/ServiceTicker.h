@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class ServiceTicker : public Behaviour {
 public:

@@ -2,7 +2,7 @@
 // dark on white, then the shape routines, and prints how long the icons take to draw.
 // Usage: render_art [OUT.png]
 
-#include "engine/Art.h"
+#include "engine/render/Art.h"
 #include "platform/Png.h"
 
 #include <chrono>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/art/CharacterArt.h"
-#include "engine/Art.h"
+#include "engine/render/Art.h"
 #include "platform/Png.h"
 
 int main(int argc, char** argv) {

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "content/art/PlayfieldArt.h"
-#include "engine/Art.h"
-#include "engine/Color.h"
-#include "engine/Picture.h"
-#include "engine/Pictures.h"
+#include "engine/base/Color.h"
+#include "engine/render/Art.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Pictures.h"
 
 namespace CharacterArt {
 namespace {

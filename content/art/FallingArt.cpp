@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Art.h"
-#include "engine/Pictures.h"
+#include "engine/render/Art.h"
+#include "engine/render/Pictures.h"
 
 namespace FallingArt {
 namespace {

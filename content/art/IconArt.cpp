@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "content/art/CharacterArt.h"
-#include "engine/Art.h"
-#include "engine/Picture.h"
+#include "engine/render/Art.h"
+#include "engine/render/Picture.h"
 
 namespace IconArt {
 namespace {

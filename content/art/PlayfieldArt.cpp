@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Art.h"
-#include "engine/Pictures.h"
+#include "engine/render/Art.h"
+#include "engine/render/Pictures.h"
 
 namespace PlayfieldArt {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
-#include "engine/Art.h"
-#include "engine/Pictures.h"
+#include "engine/render/Art.h"
+#include "engine/render/Pictures.h"
 
 #include <glm/geometric.hpp>
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Art.h"
-#include "engine/Picture.h"
-#include "engine/Pictures.h"
+#include "engine/render/Art.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Pictures.h"
 
 namespace RunArt {
 namespace {

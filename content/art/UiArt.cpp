@@ -5,8 +5,8 @@
 
 #include "content/art/PlayfieldArt.h"
 #include "content/ui/UiValues.h"
-#include "engine/Art.h"
-#include "engine/Pictures.h"
+#include "engine/render/Art.h"
+#include "engine/render/Pictures.h"
 
 namespace UiArt {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 class Pictures;
 

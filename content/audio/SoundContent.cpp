@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "content/audio/GameSounds.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Pictures.h"
+#include "engine/runtime/Engine.h"
 #include "game/audio/SoundManager.h"
 
 namespace {

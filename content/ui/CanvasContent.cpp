@@ -54,11 +54,11 @@ void BuildCanvas(Engine& engine) {
     root.AddComponent<Buttons>();
     auto& ui = root.AddComponent<UI>();
     ui.canvas = root;
-    ui.homeMenuTemplate = {"UIHome", BuildHome};
-    ui.purchasePageTemplate = {"UIPurchase", BuildPurchase};
-    ui.gameOverTemplate = {"UIGameOver", BuildGameOver};
-    ui.freeGiftTemplate = {"UIFreeGift", BuildFreeGift};
-    ui.characterGiftTemplate = {"UICharacterGift", BuildCharacterGift};
+    ui.homeMenuTemplate = Recipe("UIHome", BuildHome);
+    ui.purchasePageTemplate = Recipe("UIPurchase", BuildPurchase);
+    ui.gameOverTemplate = Recipe("UIGameOver", BuildGameOver);
+    ui.freeGiftTemplate = Recipe("UIFreeGift", BuildFreeGift);
+    ui.characterGiftTemplate = Recipe("UICharacterGift", BuildCharacterGift);
 
     GameObject& gamePlay = BuildGamePlay(engine, &root.transform);
     ui.UIGamePlay = gamePlay;

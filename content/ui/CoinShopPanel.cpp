@@ -7,7 +7,7 @@
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
-#include "engine/ScrollRect.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/economy/StoreManager.h"
 #include "game/screens/UIPurchase.h"
 #include "game/toolkit/Actions.h"
@@ -58,7 +58,8 @@ GameObject& BuildCard(Engine& engine, const CharacterArt::Look& look) {
 void BuildCarousel(Engine& engine, UIPurchase& shop, Transform& panel) {
     std::vector<Template> templates;
     for (const CharacterArt::Look& look : CharacterArt::Looks())
-        templates.push_back({std::string(look.id), [&look](Engine& e) -> GameObject& { return BuildCard(e, look); }});
+        templates.push_back(
+            Recipe(std::string(look.id), [&look](Engine& e) -> GameObject& { return BuildCard(e, look); }));
     GameObject& area = Element(engine, "characters", &panel, SHOP_CAROUSEL_POSITION, SHOP_CAROUSEL_SIZE);
     ScrollRectSnap& carousel = ScrollRectSnap::Create(templates, area.transform, {1, 1, 1});
     carousel.padding = {SHOP_ITEM_STEP, 0};

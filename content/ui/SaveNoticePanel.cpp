@@ -3,7 +3,7 @@
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
-#include "engine/Graphics.h"
+#include "engine/ui/Canvas.h"
 #include "game/screens/SaveNotice.h"
 
 namespace Panels {

@@ -6,8 +6,8 @@
 // buttons and score boxes, y = 350 for the logo, x = +-600 for the button rows, x = +-400 for the
 // hints) take it wholly outside the canvas.
 
-#include "engine/Color.h"
-#include "engine/Math.h"
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
 
 namespace UiValues {
 

@@ -7,9 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Effects.h"
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/screens/Buttons.h"
 #include "game/screens/SwitchView.h"
 

@@ -1,6 +1,6 @@
 #include "engine/audio/Mixer.h"
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 #include <algorithm>
 #include <cmath>

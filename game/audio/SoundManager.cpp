@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/tasks/Time.h"
 #include "game/screens/UIHome.h"
 
 void SoundManager::Awake() {

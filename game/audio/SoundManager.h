@@ -8,11 +8,11 @@
 
 #include <string_view>
 
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Pictures.h"
-#include "engine/ProcessWide.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/render/Pictures.h"
 #include "game/toolkit/Callback.h"
 
 class SoundManager : public Behaviour {

@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 class CharacterSkin : public Behaviour {
 public:

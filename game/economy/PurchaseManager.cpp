@@ -1,8 +1,10 @@
 #include "game/economy/PurchaseManager.h"
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/services/Random.h"
+#include "engine/store/Prefs.h"
 #include "game/economy/StoreManager.h"
 
 namespace {

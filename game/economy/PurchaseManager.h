@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
-#include "engine/Template.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/Notification.h"
 #include "game/economy/Resources.h"

@@ -1,7 +1,9 @@
 #include "game/economy/Resources.h"
 
-#include "engine/Engine.h"
-#include "engine/Pictures.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/render/Pictures.h"
 
 void Resources::AddTemplate(std::string path, Template recipe) {
     prototypes.erase(path);
@@ -19,8 +21,8 @@ const Template* Resources::LoadTemplate(std::string_view path) {
 
 int Resources::LoadTexture(std::string_view path) {
     auto found = textures.find(path);
-    if (found == textures.end() || !Engine::HasCurrent()) return Pictures::NONE;
-    return Engine::Current().GetPictures().Find(found->second);
+    if (found == textures.end() || !World::HasCurrent()) return Pictures::NONE;
+    return World::Current().Get<Pictures>().Find(found->second);
 }
 
 Resources::Asset Resources::Load(std::string_view path) {
@@ -29,16 +31,16 @@ Resources::Asset Resources::Load(std::string_view path) {
 
 GameObject* Resources::LoadPrototype(std::string_view path) {
     const Template* recipe = LoadTemplate(path);
-    if (!recipe || !Engine::HasCurrent()) return nullptr;
+    if (!recipe || !World::HasCurrent()) return nullptr;
     auto found = prototypes.find(path);
     if (found != prototypes.end() && found->second) return found->second.Get();
-    Engine& engine = Engine::Current();
+    World& world = World::Current();
     // Deactivated before the construction scope closes, so no hook of the clone ever runs.
-    engine.BeginConstruction();
-    GameObject& prototype = engine.Instantiate(*recipe);
+    world.BeginConstruction();
+    GameObject& prototype = world.Instantiate(*recipe);
     prototype.SetActive(false);
     prototype.DontDestroyOnLoad();
-    engine.EndConstruction();
+    world.EndConstruction();
     prototypes.insert_or_assign(std::string(path), Ref<GameObject>(prototype));
     return &prototype;
 }

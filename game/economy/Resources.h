@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
-#include "engine/Template.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 
 class Resources {
 public:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 constexpr std::string_view UNLOCKED_PREFIX = "unlocked";

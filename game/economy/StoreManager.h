@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "game/economy/NonConsumableProduct.h"
 #include "game/economy/Notification.h"
 

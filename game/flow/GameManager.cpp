@@ -1,7 +1,9 @@
 #include "game/flow/GameManager.h"
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/services/Application.h"
+#include "engine/tasks/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"

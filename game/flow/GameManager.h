@@ -3,9 +3,9 @@
 // panel controller, the score, the music and the power state in a fixed order, and owns the
 // process-wide replay flag that makes a reloaded scene start a run at once.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "game/flow/RunControl.h"
 
 class GameManager : public Behaviour, public RunControl {

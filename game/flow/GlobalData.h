@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
 // The run flags every per-frame routine of the play field reads. They live for the process, so a
 // scene reload (replay, home) keeps them; the run controller is the only writer apart from pause.
 

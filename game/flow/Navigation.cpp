@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/services/Application.h"
 #include "game/flow/BackHandler.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/RunControl.h"

@@ -5,11 +5,11 @@
 // close an open pop-up without its callbacks, hand the press to the current panel, ask whether to
 // quit, or pause the run in play. Sending the application away or bringing it back pauses a run.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 
 class Navigation : public Behaviour {
 public:

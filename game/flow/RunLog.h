@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
 
 struct RunRecord {
     enum class Death { None, Block, Edge };

@@ -3,9 +3,9 @@
 // edge and the world y of the top edge, taken from the main camera when the scene begins. The
 // camera is centred on world x = 0, so the field spans -screenWidth..+screenWidth.
 
-#include "engine/Behaviour.h"
-#include "engine/Graphics.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/render/Camera.h"
 
 class CameraService : public Behaviour {
 public:

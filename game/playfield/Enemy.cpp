@@ -1,7 +1,7 @@
 #include "game/playfield/Enemy.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Application.h"
 #include "game/flow/PV.h"
 #include "game/flow/RunLog.h"
 #include "game/playfield/EnemyManager.h"

@@ -2,11 +2,11 @@
 // A falling block. The box dies touching one (unless the shield is up); a bullet touching one is
 // spent and the block zooms and fades out, still falling and still dangerous for those 0.2 s.
 
-#include "engine/Color.h"
-#include "engine/Graphics.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tasks/Task.h"
 #include "game/playfield/FallingObject.h"
 
 class Enemy : public FallingObject {

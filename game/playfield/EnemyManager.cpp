@@ -1,8 +1,10 @@
 #include "game/playfield/EnemyManager.h"
 
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/services/Application.h"
+#include "engine/services/Random.h"
+#include "engine/tasks/Time.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/RunLog.h"
 #include "game/playfield/CameraService.h"

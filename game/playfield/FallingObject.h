@@ -4,7 +4,7 @@
 // slow-motion targets or back to its own, and returns to its pool below the removal line. The
 // motion ignores the run flags, so objects in the air keep falling after a game over.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class FallingObject : public Behaviour {
 public:

@@ -1,6 +1,6 @@
 #include "game/playfield/FallingPickup.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/flow/PV.h"
 #include "game/toolkit/Actions.h"
 

@@ -3,10 +3,10 @@
 // activation the scaled picture starts small and both are opaque; collecting one grows the scaled
 // picture while both fade, and the object returns to its pool when the fade is done.
 
-#include "engine/Graphics.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
+#include "engine/base/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tasks/Task.h"
 #include "game/playfield/FallingObject.h"
 
 class FallingPickup : public FallingObject {

@@ -1,6 +1,6 @@
 #include "game/playfield/GameLight.h"
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 void GameLight::FixedUpdate() {
     if (!player) return;

@@ -2,8 +2,8 @@
 // A light that follows the box sideways: at each fixed step it takes the box's world x and keeps
 // its own y and z, so the glow under the box stays with it.
 
-#include "engine/Behaviour.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 
 class GameLight : public Behaviour {
 public:

@@ -1,19 +1,21 @@
 #include "game/playfield/ObjectPool.h"
 
-#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
 
 void ObjectPool::Awake() {
     if (!Get) Get = this;
 }
 
 GameObject& ObjectPool::Create(const Template& recipe, Transform* parent, List& list) {
-    Engine& engine = Engine::Current();
+    World& world = World::Current();
     // Deactivated before its hooks would run: a pooled clone wakes on its first release, not here.
-    engine.BeginConstruction();
-    GameObject& clone = engine.Instantiate(recipe, parent);
+    world.BeginConstruction();
+    GameObject& clone = world.Instantiate(recipe, parent);
     if (clone.name != recipe.name) clone.name = recipe.name;
     clone.SetActive(false);
-    engine.EndConstruction();
+    world.EndConstruction();
     list.push_back(&clone);
     return clone;
 }

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
-#include "engine/Template.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 
 class ObjectPool : public Behaviour {
 public:

@@ -1,8 +1,8 @@
 #include "game/playfield/Platform.h"
 
-#include "engine/Graphics.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tasks/Time.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Player.h"

@@ -1,6 +1,8 @@
 #include "game/playfield/Player.h"
 
-#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/services/Application.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/GlobalData.h"
@@ -112,7 +114,7 @@ void Player::OnTriggerEnter2D(GameObject& other) {
         if (RunRecord* run = RunLog::Playing()) run->bulletPickups += 1;
         bullets->StartTask(bullets->Destroying());
         if (PowerUpManager* powers = PowerUpManager::Instance.Get()) {
-            GameObject& emitter = GetGameObject().GetEngine().Instantiate(powers->bulletManagerTemplate);
+            GameObject& emitter = GetGameObject().GetWorld().Instantiate(powers->bulletManagerTemplate);
             emitter.transform.SetPosition({0, 0, 0});
             emitter.transform.SetLocalScale({1, 1, 1});
         }

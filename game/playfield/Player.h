@@ -4,14 +4,15 @@
 // and each pickup starts its power. Death hides the box, plays the burst and the camera shake and
 // ends the run.
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Effects.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/flow/RunLog.h"
 
 class Player : public Behaviour {

@@ -1,6 +1,6 @@
 #include "game/playfield/ShotEffects.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/audio/SoundManager.h"
 
 void ShotEffects::Awake() {

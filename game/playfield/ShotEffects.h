@@ -2,12 +2,12 @@
 // What a block shot by a bullet does besides vanishing: a small burst of pieces in its colour where it broke, and a
 // crunch. One burst serves every block; a second block broken while it plays restarts it at the new place.
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Effects.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
 
 class ShotEffects : public Behaviour {
 public:

@@ -2,7 +2,7 @@
 // One bullet of a bullet stream, on the layer that blocks and coins test for. It only sounds its
 // shot; its emitter moves it and the block or coin it hits spends it.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class Bullet : public Behaviour {
 public:

@@ -1,7 +1,10 @@
 #include "game/powerups/BulletManager.h"
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/core/World.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/services/Application.h"
+#include "engine/tasks/Time.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Player.h"
@@ -31,7 +34,7 @@ void BulletManager::Update() {
             Fire();
         } else if (!AnyBulletActive()) {
             if (powers && !isRunOver) powers->SetPowerToFalse();
-            GetGameObject().GetEngine().Destroy(GetGameObject());
+            GetGameObject().GetWorld().Destroy(GetGameObject());
         }
     }
 

@@ -5,10 +5,10 @@
 // game over; only pausing (frame time 0) stops them. A game over ends the power: the emitter
 // fires no more and only lets its bullets finish.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
-#include "engine/Template.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "game/playfield/ObjectPool.h"
 
 class BulletManager : public Behaviour {

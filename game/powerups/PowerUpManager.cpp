@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Time.h"
+#include "engine/tasks/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/playfield/Player.h"

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
-#include "engine/Template.h"
+#include "engine/base/Color.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
 
 class PowerUpManager : public Behaviour {
 public:

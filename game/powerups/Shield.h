@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
-#include "engine/Transform.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 class Shield : public Behaviour {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
 // The slow-motion pickup, and the game's single slow-motion flag. While the flag is up every
 // falling object eases toward a crawl, the spawner waits longer and the screen takes a tint; the
 // power-up manager ends it when its time is up.

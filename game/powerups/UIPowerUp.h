@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Effects.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/Color.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/fx/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class UIPowerUp : public Behaviour {
 public:

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/tasks/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/CONSTANT.h"
 #include "game/flow/GlobalData.h"

@@ -4,12 +4,12 @@
 // best and the last score in the settings store, settles a new best at game over and plays the
 // new-record celebration, at most once per run.
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "game/toolkit/Callback.h"
 
 class ScoreManager : public Behaviour {

@@ -1,6 +1,6 @@
 #include "game/screens/Buttons.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Application.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/CONSTANT.h"
 #include "game/flow/GlobalData.h"

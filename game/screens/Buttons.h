@@ -2,9 +2,9 @@
 // The handlers that buttons on several screens share. Each plays the button click (heard only with
 // sound on) and then starts one action elsewhere; the screens forward their own button methods here.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 class Buttons : public Behaviour {
 public:

@@ -2,10 +2,10 @@
 // The coins collected in the run being played, shown on the run's panel. It follows the run's record and gives a
 // short bump each time the count goes up.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class CoinCounter : public Behaviour {
 public:

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
-#include "engine/Time.h"
-#include "engine/UISystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Screen.h"
+#include "engine/tasks/Time.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 constexpr float ARC_HEIGHT = 60;

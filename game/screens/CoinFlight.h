@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/Math.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 class CoinFlight : public Behaviour {
 public:

@@ -1,6 +1,6 @@
 #include "game/screens/Entrance.h"
 
-#include "engine/Time.h"
+#include "engine/tasks/Time.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // Pops a card in each time its panel becomes active: from a smaller scale to rest, overshooting a little, and fades
 // a backdrop up to its resting alpha. It runs on real time, so it plays on the pause card while the run's clock stands.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 
 class Entrance : public Behaviour {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Time.h"
+#include "engine/tasks/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/scoring/ScoreManager.h"

@@ -3,10 +3,10 @@
 // run's score counts up to its value, and a new best's badge comes in after it with its fanfare. The values shown at
 // the end are exactly those the score keeper wrote.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class GameOverMoment : public Behaviour {
 public:

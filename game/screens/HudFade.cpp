@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/tasks/Time.h"
 #include "game/flow/GlobalData.h"
 
 void HudFade::Awake() {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
 
 class HudFade : public Behaviour {
 public:

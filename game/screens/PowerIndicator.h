@@ -5,11 +5,12 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/Pictures.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class PowerIndicator : public Behaviour {
 public:

@@ -1,6 +1,7 @@
 #include "game/screens/SaveNotice.h"
 
-#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/Prefs.h"
 
 void SaveNotice::Update() {
     GameObject* shown = notice.Get();

@@ -3,9 +3,9 @@
 // be written): it blocks nothing, takes no touches, and goes away by itself once the store has
 // written every pending value again.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 class SaveNotice : public Behaviour {
 public:

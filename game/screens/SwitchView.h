@@ -2,11 +2,12 @@
 // Shows the state of the sound or the music switch on a row: its icon and the word ON or OFF. It follows the
 // switch wherever it was flipped from (the settings page, the pause card), redrawing only when the state changes.
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/Pictures.h"
+#include "engine/base/Color.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class SwitchView : public Behaviour {
 public:

@@ -3,9 +3,9 @@
 // they slide in from the sides, stay five seconds of frame time and slide out, and the panel hides.
 // A run that ends sooner takes them out the same way.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 class Tutorial : public Behaviour {
 public:

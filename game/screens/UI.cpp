@@ -1,7 +1,9 @@
 #include "game/screens/UI.h"
 
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/Navigation.h"
 #include "game/flow/PV.h"
@@ -19,12 +21,12 @@ void UI::Start() {
 }
 
 GameObject* UI::ActivePanel(const Template& panelTemplate) {
-    Engine& engine = GetGameObject().GetEngine();
-    if (currentActivePanel) engine.Destroy(*currentActivePanel);
+    World& world = GetGameObject().GetWorld();
+    if (currentActivePanel) world.Destroy(*currentActivePanel);
     currentActivePanel = nullptr;
     if (!panelTemplate.build) return nullptr;
 
-    GameObject& panel = engine.Instantiate(panelTemplate, canvas ? &canvas->transform : nullptr);
+    GameObject& panel = world.Instantiate(panelTemplate, canvas ? &canvas->transform : nullptr);
     panel.transform.SetLocalPosition({0, 0, 0});
     panel.transform.SetLocalScale({1, 1, 1});
     if (auto* rect = panel.GetComponent<RectTransform>()) {

@@ -4,11 +4,11 @@
 // when a run starts and brings it back as the game-over menu when the run ends. Its sequences run
 // on its own object, which stays active for the whole scene, so they outlive the home screen.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
-#include "engine/Template.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "game/toolkit/Callback.h"
 
 class UI : public Behaviour {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/UISystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Random.h"
+#include "engine/services/Random.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/screens/Buttons.h"

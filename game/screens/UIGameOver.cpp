@@ -1,6 +1,8 @@
 #include "game/screens/UIGameOver.h"
 
-#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Application.h"
+#include "engine/store/Prefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/CONSTANT.h"

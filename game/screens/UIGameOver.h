@@ -4,12 +4,13 @@
 // carries the end-of-run actions and the four reward offers (free gift, character gift, coins for
 // a video, coins for visiting the social page). Its Back is what the back key reaches.
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
 
 class UIGameOver : public Behaviour, public BackHandler {

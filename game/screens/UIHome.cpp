@@ -1,8 +1,9 @@
 #include "game/screens/UIHome.h"
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/UIFocus.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIFocus.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/GlobalData.h"
@@ -63,7 +64,7 @@ void UIHome::Update() {
     if (UIFocus::IsActivationKeyTaken() || GlobalData::isInGamePlay || !playButton) return;
     // In reach means no dialog, panel or overlay covers it.
     Button* button = playButton->GetComponent<Button>();
-    if (button && UIFocus::IsInReach(Engine::Current(), *button)) Play();
+    if (button && UIFocus::IsInReach(World::Current(), *button)) Play();
 }
 
 void UIHome::OnDisable() {

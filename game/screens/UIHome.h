@@ -4,12 +4,13 @@
 // the settings toggle, badges and the rewarded-video offer. It owns its slide-out and slide-in
 // sequences and is the registered Instance only while its object is active.
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
 #include "game/toolkit/Callback.h"
 

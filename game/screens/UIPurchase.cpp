@@ -1,9 +1,11 @@
 #include "game/screens/UIPurchase.h"
 
+#include "engine/ui/Button.h"
+
 #include <algorithm>
 #include <string>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"

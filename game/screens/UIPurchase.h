@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/fx/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
 #include "game/toolkit/ScrollRectSnap.h"
 

@@ -2,10 +2,10 @@
 // The settings panel: its page zooms in over a dimming backdrop each time the panel becomes
 // active, and zooms out while the backdrop clears when it closes.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 
 class UISettings : public Behaviour {
 public:

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "game/toolkit/Callback.h"
 
 class AdNetwork;

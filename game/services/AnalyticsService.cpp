@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/World.h"
+#include "engine/services/Application.h"
 #include "engine/services/Services.h"
 
 void AnalyticsService::ReprotToUA(std::string_view eventName) {
-    if (!Engine::HasCurrent()) return;
-    Services& services = Engine::Current().GetServices();
+    if (!World::HasCurrent()) return;
+    Services& services = World::Current().Get<Services>();
     auto& counts = services.stats.analytics;
     auto found = counts.find(eventName);
     if (found == counts.end()) found = counts.emplace(std::string(eventName), 0).first;

@@ -1,6 +1,6 @@
 #include "game/services/CropSharing.h"
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 void CropSharing::Awake() {
     if (!Instance) Instance = this;

@@ -2,9 +2,9 @@
 // The share card shown at game over. isShareOpened is true from the moment a share starts from the
 // card until the card is closed; the back key closes the card before anything else.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 class CropSharing : public Behaviour {
 public:

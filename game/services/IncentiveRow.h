@@ -2,9 +2,9 @@
 // One offer row of the game-over panel: each time the row becomes active its content slides in
 // from the left to its resting place.
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 class IncentiveRow : public Behaviour {
 public:

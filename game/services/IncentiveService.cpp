@@ -1,11 +1,15 @@
 #include "game/services/IncentiveService.h"
 
+#include "engine/services/Application.h"
+
 #include <charconv>
 #include <ctime>
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/store/Prefs.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIGameOver.h"
@@ -59,7 +63,7 @@ void IncentiveService::ShowCoinGetEffect() {
 }
 
 void IncentiveService::SaveCurrentTime(std::string_view key) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(Engine::Current().Now());
+    const std::time_t now = std::chrono::system_clock::to_time_t(AppServices::Current()->Now());
     std::tm local{};
     localtime_r(&now, &local);
     const std::string text = std::to_string(local.tm_year + 1900) + "_" + std::to_string(local.tm_mon + 1) + "_" +
@@ -92,7 +96,8 @@ bool IncentiveService::IsToShowDailyOffer() {
         Debug::Log("Incentive: the stored gift time \"" + stored.substr(0, 40) + "\" is damaged; the gift is due");
         return true;
     }
-    const double hours = std::chrono::duration<double>(Engine::Current().Now() - *last).count() / SECONDS_PER_HOUR;
+    const double hours =
+        std::chrono::duration<double>(AppServices::Current()->Now() - *last).count() / SECONDS_PER_HOUR;
     // A stored time ahead of the clock means the clock was set back; waiting for it would block the gift for as
     // long as the clock was moved.
     if (hours < 0) return true;

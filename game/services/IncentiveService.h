@@ -8,9 +8,9 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 class IncentiveService : public Behaviour {
 public:

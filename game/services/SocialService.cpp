@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
 

@@ -2,9 +2,9 @@
 // The game service (leaderboard, achievements) and screenshot sharing. Without a game service
 // attached, asking for a view fails the way a failed sign-in does: the network-problem dialog.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 class SocialService : public Behaviour {
 public:

@@ -3,8 +3,8 @@
 #include <limits>
 #include <utility>
 
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/services/Random.h"
+#include "engine/tasks/Time.h"
 #include "game/toolkit/Noise.h"
 
 float Actions::Advance(float delta, float duration) {

@@ -10,13 +10,15 @@
 // ends as soon as t reaches 1 without writing, so the last value written lags one frame (the image
 // fade's end test is strict, so t landing exactly on 1 is still written).
 
-#include "engine/Color.h"
-#include "engine/Effects.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Math.h"
-#include "engine/Physics2D.h"
-#include "engine/Task.h"
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class Actions {
 public:

@@ -1,7 +1,7 @@
 #include "game/toolkit/Billboard.h"
 
-#include "engine/Graphics.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 void Billboard::Update() {
     const Camera* camera = Camera::main.Get();

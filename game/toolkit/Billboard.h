@@ -1,7 +1,7 @@
 #pragma once
 // Keeps its object's forward axis on the main camera, world down as the up hint.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class Billboard : public Behaviour {
 public:

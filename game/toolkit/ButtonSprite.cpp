@@ -1,8 +1,11 @@
 #include "game/toolkit/ButtonSprite.h"
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/core/World.h"
+
+#include "engine/core/GameObject.h"
+
+#include "engine/input/Input.h"
+#include "engine/tasks/Time.h"
 
 void ButtonSprite::Start() {
     cam = Camera::main;
@@ -15,7 +18,7 @@ bool ButtonSprite::RayHitsBox() const {
     const Vector2 pointer = Input::MousePosition();
     const Vector3 origin = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
     RaycastHit hit;
-    return Physics::Raycast(GetGameObject().GetEngine(), origin, GetTransform().Forward(), hit, MAX_RAY_DISTANCE) &&
+    return Physics::Raycast(GetGameObject().GetWorld(), origin, GetTransform().Forward(), hit, MAX_RAY_DISTANCE) &&
            hit.collider == box;
 }
 

@@ -4,11 +4,12 @@
 // press on the box that is dragged off it does not. While pressed the sprite eases toward
 // hoverColor, otherwise back toward normalColor.
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Graphics.h"
-#include "engine/Object.h"
-#include "engine/Physics.h"
+#include "engine/base/Color.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/economy/Notification.h"
 
 class ButtonSprite : public Behaviour {

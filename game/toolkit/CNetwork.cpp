@@ -1,11 +1,11 @@
 #include "game/toolkit/CNetwork.h"
 
-#include "engine/Engine.h"
+#include "engine/core/World.h"
 #include "engine/services/Services.h"
 
 bool CNetwork::HasInternet() {
-    if (!Engine::HasCurrent()) return false;
-    Services& services = Engine::Current().GetServices();
+    if (!World::HasCurrent()) return false;
+    Services& services = World::Current().Get<Services>();
     const std::string_view address = services.probeAddress.empty() ? PROBE_ADDRESS : services.probeAddress;
     const bool isOnline = services.web && services.web->CanOpen(address);
     services.stats.internetChecks++;

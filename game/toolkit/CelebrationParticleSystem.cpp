@@ -1,8 +1,8 @@
 #include "game/toolkit/CelebrationParticleSystem.h"
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Random.h"
+#include "engine/tasks/Time.h"
 
 void CelebrationParticleSystem::Update() {
     for (const Ref<ParticleSystem>& entry : particleSystems) {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
 
 class CelebrationParticleSystem : public Behaviour {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Colours from 0..255 components, as designers write them.
 
-#include "engine/Color.h"
+#include "engine/base/Color.h"
 
 class Colors {
 public:

@@ -1,10 +1,11 @@
 #include "game/toolkit/DontDestroy.h"
 
-#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 void DontDestroy::Awake() {
     if (Instance) {
-        GetGameObject().GetEngine().Destroy(GetGameObject());
+        GetGameObject().GetWorld().Destroy(GetGameObject());
         return;
     }
     Instance = this;

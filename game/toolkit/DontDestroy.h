@@ -2,9 +2,9 @@
 // Keeps one copy of its object across scene loads: the first becomes Instance and survives loads,
 // and every later copy (the one a reloaded scene brings) destroys itself.
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 class DontDestroy : public Behaviour {
 public:

@@ -1,6 +1,6 @@
 #include "game/toolkit/FPSHandler.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Application.h"
 
 void FPSHandler::Awake() {
     Application::SetTargetFrameRate(fps);

@@ -1,7 +1,7 @@
 #pragma once
 // Sets the platform's target frame rate when its object is created.
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class FPSHandler : public Behaviour {
 public:

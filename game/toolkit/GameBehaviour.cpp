@@ -4,10 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/UISystem.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/services/Random.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 bool Contains(const std::vector<int>& list, int value) {
@@ -66,7 +67,8 @@ void GameBehaviour::SetAlphaRendererMode(Material& material) {
 
 bool GameBehaviour::IsPointerOverUIObject(const Canvas& canvas, const Vector2& screenPosition) {
     static std::vector<GameObject*> hits;
-    UISystem::Raycast(Engine::Current(), screenPosition, hits);
+    World& world = World::Current();
+    world.Get<UISystem>().Raycast(world, screenPosition, hits);
     const Transform& root = canvas.GetTransform();
     return std::any_of(hits.begin(), hits.end(), [&](const GameObject* hit) {
         return &hit->transform == &root || hit->transform.IsChildOf(root);

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Material.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
 
 class GameBehaviour : public Behaviour {
 public:

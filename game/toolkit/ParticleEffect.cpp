@@ -1,6 +1,6 @@
 #include "game/toolkit/ParticleEffect.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void ParticleEffect::Start() {
     ps = GetGameObject().GetComponent<ParticleSystem>();

@@ -2,9 +2,9 @@
 // Switches its object off once the particle effect on it has stopped, so a one-shot burst cleans up
 // after itself.
 
-#include "engine/Behaviour.h"
-#include "engine/Effects.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
 
 class ParticleEffect : public Behaviour {
 public:

@@ -1,28 +1,34 @@
 #include "game/toolkit/ScrollRectSnap.h"
 
+#include "engine/base/Color.h"
+
+#include "engine/ui/Image.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/ScrollRect.h"
-#include "engine/Time.h"
-#include "engine/UISystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/tasks/Time.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UISystem.h"
 
 ScrollRectSnap& ScrollRectSnap::Create(const std::vector<Template>& templates, Transform& canvas,
                                        Vector3 itemHolderSize) {
-    Engine& engine = canvas.GetGameObject().GetEngine();
-    engine.BeginConstruction();
-    GameObject& holder = engine.CreateObject("ItemHolder", &canvas);
+    World& world = canvas.GetGameObject().GetWorld();
+    world.BeginConstruction();
+    GameObject& holder = world.CreateObject("ItemHolder", &canvas);
     holder.transform.SetLocalPosition({0, 0, 0});
     holder.transform.SetLocalScale(itemHolderSize);
-    GameObject& panel = engine.CreateObject("ScrollPanel", &holder.transform);
+    GameObject& panel = world.CreateObject("ScrollPanel", &holder.transform);
     panel.transform.SetLocalScale({1, 1, 1});
     panel.transform.SetLocalPosition({0, 0, 0});
     std::vector<Ref<GameObject>> instances;
     for (const Template& recipe : templates) {
-        GameObject& item = engine.Instantiate(recipe, &panel.transform);
+        GameObject& item = world.Instantiate(recipe, &panel.transform);
         item.transform.SetLocalScale({1, 1, 1});
         item.transform.SetLocalPosition({0, 0, 0});
         instances.emplace_back(item);
@@ -43,7 +49,7 @@ ScrollRectSnap& ScrollRectSnap::Create(const std::vector<Template>& templates, T
     snap.scrollPanel = panelRect;
     snap.items = std::move(instances);
     snap.itemHolderRectTransform = holderRect;
-    engine.EndConstruction();
+    world.EndConstruction();
     return snap;
 }
 
@@ -67,7 +73,8 @@ void ScrollRectSnap::CheckFocus() {
     static std::vector<GameObject*> hits;
     hits.clear();
     if (pressed) {
-        UISystem::Raycast(GetGameObject().GetEngine(), Input::MousePosition(), hits);
+        World& world = GetGameObject().GetWorld();
+        world.Get<UISystem>().Raycast(world, Input::MousePosition(), hits);
         if (std::find(hits.begin(), hits.end(), &GetGameObject()) != hits.end()) {
             if (OnPanelSelect.HasSubscribers()) {
                 lastSelectedItem = nullptr;

@@ -7,12 +7,12 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Template.h"
+#include "engine/base/Math.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/Notification.h"
 
 class ScrollRectSnap : public Behaviour {

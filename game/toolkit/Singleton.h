@@ -9,17 +9,17 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Object.h"
-#include "engine/ProcessWide.h"
+#include "engine/base/Debug.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 template <typename T> class Singleton {
 public:
     static T* Instance() {
         if (T* live = instance.Get()) return live;
-        if (Engine::HasCurrent()) {
-            for (const auto& object : Engine::Current().Objects()) {
+        if (World::HasCurrent()) {
+            for (const auto& object : World::Current().Objects()) {
                 if (T* found = object->GetComponent<T>()) {
                     instance = found;
                     return found;

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 namespace {
 std::function<void()> hiddenCallback;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Autoplay.h"
-#include "engine/Random.h"
+#include "engine/services/Random.h"
 #include "tests/support/GameHarness.h"
 
 TEST(AutoplayTest, PlaysSeveralRunsAndMeetsCoinsPickupsAndBullets) {

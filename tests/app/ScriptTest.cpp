@@ -6,9 +6,12 @@
 #include <string>
 
 #include "app/Script.h"
-#include "engine/Behaviour.h"
-#include "engine/Graphics.h"
-#include "engine/Input.h"
+#include "engine/core/Behaviour.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

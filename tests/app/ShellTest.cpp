@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/CONSTANT.h"
 #include "tests/app/RunSkelmo.h"

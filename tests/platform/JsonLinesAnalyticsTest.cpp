@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "game/services/AnalyticsService.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "tests/support/GameHarness.h"

@@ -1,6 +1,6 @@
 #include "platform/Png.h"
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

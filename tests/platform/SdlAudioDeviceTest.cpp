@@ -1,6 +1,6 @@
 #include "platform/SdlAudioDevice.h"
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

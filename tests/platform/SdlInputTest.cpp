@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "platform/SdlInput.h"
 #include "tests/support/EngineHarness.h"
 

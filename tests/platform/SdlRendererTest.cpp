@@ -6,10 +6,10 @@
 
 #include <SDL.h>
 
-#include "engine/DrawList.h"
-#include "engine/Graphics.h"
-#include "engine/Pictures.h"
-#include "engine/RgbPicture.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/RgbPicture.h"
+#include "engine/ui/Text.h"
 #include "platform/FontFiles.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/SdlRenderer.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/DemoScene.h"
-#include "engine/RgbPicture.h"
+#include "engine/render/RgbPicture.h"
 #include "platform/Png.h"
 #include "tests/app/RunSkelmo.h"
 #include "tests/support/TempDir.h"

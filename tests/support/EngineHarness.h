@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/ProcessWide.h"
-#include "engine/Time.h"
+#include "engine/base/ProcessWide.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Screen.h"
+#include "engine/tasks/Time.h"
 #include "tests/support/TempDir.h"
 
 // Runs before the engine is built, so every test starts from a fresh process's values, the random

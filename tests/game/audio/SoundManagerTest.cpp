@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "content/audio/SoundContent.h"
-#include "engine/SettingsStore.h"
 #include "engine/audio/Mixer.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/UIHome.h"
 #include "tests/support/GameHarness.h"

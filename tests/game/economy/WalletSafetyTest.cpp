@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SettingsBackend.h"
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsBackend.h"
+#include "engine/store/SettingsStore.h"
 #include "game/economy/StoreManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/NoRoomOnDisk.h"

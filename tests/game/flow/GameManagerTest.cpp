@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "engine/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/tasks/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/CONSTANT.h"
 #include "game/flow/GameManager.h"

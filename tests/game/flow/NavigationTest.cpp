@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Graphics.h"
-#include "engine/Time.h"
+#include "engine/tasks/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"

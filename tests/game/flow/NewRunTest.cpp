@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
+#include "engine/tasks/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/playfield/Enemy.h"
 #include "game/playfield/Platform.h"

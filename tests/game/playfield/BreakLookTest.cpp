@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/Effects.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleSystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/playfield/Enemy.h"
 #include "game/playfield/Player.h"

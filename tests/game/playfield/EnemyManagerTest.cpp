@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Random.h"
+#include "engine/services/Random.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Coin.h"
 #include "game/playfield/Enemy.h"

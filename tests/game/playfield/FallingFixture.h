@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/Physics2D.h"
-#include "engine/Time.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tasks/Time.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/EnemyManager.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "content/SceneValues.h"
-#include "engine/Graphics.h"
-#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/tasks/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"

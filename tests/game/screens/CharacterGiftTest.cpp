@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/UISystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/screens/Buttons.h"

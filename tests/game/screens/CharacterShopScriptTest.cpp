@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 #include "game/economy/StoreManager.h"
 #include "tests/app/RunSkelmo.h"
 #include "tests/support/TempDir.h"

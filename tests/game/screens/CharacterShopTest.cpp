@@ -8,7 +8,7 @@
 
 #include "content/PlayfieldContent.h"
 #include "content/art/CharacterArt.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/Graphics.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/Player.h"

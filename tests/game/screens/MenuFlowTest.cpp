@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/Graphics.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/GameManager.h"

@@ -5,8 +5,9 @@
 
 #include "content/art/UiArt.h"
 #include "content/ui/Widgets.h"
-#include "engine/Graphics.h"
-#include "engine/Time.h"
+#include "engine/tasks/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"

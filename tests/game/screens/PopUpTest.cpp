@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Graphics.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
 #include "tests/support/GameHarness.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 #include "tests/app/RunSkelmo.h"
 #include "tests/support/TempDir.h"
 

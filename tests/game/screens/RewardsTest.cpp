@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/Prefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/GlobalData.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Graphics.h"
+#include "engine/ui/Text.h"
 #include "game/playfield/Coin.h"
 #include "game/playfield/Enemy.h"
 #include "game/powerups/ShieldMode.h"

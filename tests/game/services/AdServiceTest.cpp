@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Effects.h"
+#include "engine/base/Debug.h"
 #include "engine/services/Services.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/GlobalData.h"

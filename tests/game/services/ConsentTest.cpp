@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SettingsStore.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
 #include "game/flow/GlobalData.h"
 #include "game/screens/PopUp.h"
 #include "game/services/AdService.h"

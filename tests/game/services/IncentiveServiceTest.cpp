@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
+#include "engine/base/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/Prefs.h"
 #include "game/services/IncentiveService.h"
 #include "tests/support/GameHarness.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/AllocationCounter.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "game/toolkit/Actions.h"
 #include "game/toolkit/Noise.h"
 #include "tests/support/EngineHarness.h"

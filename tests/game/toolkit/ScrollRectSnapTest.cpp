@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
-#include "engine/ScrollRect.h"
-#include "engine/UISystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UISystem.h"
 #include "game/toolkit/ScrollRectSnap.h"
 #include "tests/support/EngineHarness.h"
 
@@ -20,13 +25,13 @@ protected:
         canvas.AddComponent<Canvas>();
         std::vector<Template> templates;
         for (int i = 0; i < count; ++i) {
-            templates.push_back({"item" + std::to_string(i), [this, i](Engine& engine) -> GameObject& {
-                                     GameObject& item = engine.CreateObject("item");
-                                     item.AddComponent<RectTransform>().sizeDelta = {100, 100};
-                                     item.AddComponent<Image>();
-                                     item.AddComponent<Button>().onClick = [this, i] { clicked.push_back(i); };
-                                     return item;
-                                 }});
+            templates.push_back(Recipe("item" + std::to_string(i), [this, i](Engine& engine) -> GameObject& {
+                GameObject& item = engine.CreateObject("item");
+                item.AddComponent<RectTransform>().sizeDelta = {100, 100};
+                item.AddComponent<Image>();
+                item.AddComponent<Button>().onClick = [this, i] { clicked.push_back(i); };
+                return item;
+            }));
         }
         snap = &ScrollRectSnap::Create(templates, canvas.transform, {1, 1, 1});
         Ref<ScrollRectSnap> self = snap;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/Effects.h"
-#include "engine/Engine.h"
-#include "engine/Graphics.h"
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tasks/Time.h"
 #include "game/toolkit/Billboard.h"
 #include "game/toolkit/ButtonSprite.h"
 #include "game/toolkit/CelebrationParticleSystem.h"

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/Random.h"
+#include "engine/base/Debug.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/toolkit/CMath.h"
 #include "game/toolkit/Colors.h"
 #include "game/toolkit/GameBehaviour.h"

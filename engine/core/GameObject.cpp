@@ -1,0 +1,107 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/base/Debug.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+
+Transform& Component::GetTransform() const {
+    return gameObject->transform;
+}
+
+GameObject::GameObject(World& world, std::string name) : name(std::move(name)), transform(*this), world(&world) {
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->gameObject = this;
+    Component& attached = *component;
+    components.push_back(std::move(component));
+    attached.OnAttach(*world);
+    if (!hooksPending) RefreshBehaviours();
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf == value) return;
+    activeSelf = value;
+    Transform* parent = transform.Parent();
+    PropagateActive(parent ? parent->GetGameObject().activeInHierarchy : true);
+}
+
+void GameObject::OnParentChanged() {
+    Transform* parent = transform.Parent();
+    PropagateActive(parent ? parent->GetGameObject().activeInHierarchy : true);
+}
+
+void GameObject::PropagateActive(bool parentActive) {
+    bool now = activeSelf && parentActive;
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    if (!now)
+        for (auto& component : components)
+            component->OnHierarchyDeactivated();
+    if (!hooksPending) RefreshBehaviours();
+    // Hooks may re-parent or add children: a child that left moves the next one to its index, so
+    // step on only past a child still in place (visiting one twice is harmless).
+    const auto& children = transform.Children();
+    for (std::size_t i = 0; i < children.size();) {
+        Transform* child = children[i];
+        child->GetGameObject().PropagateActive(activeInHierarchy);
+        if (i < children.size() && children[i] == child) ++i;
+    }
+}
+
+void GameObject::RefreshBehaviours() {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        if (!behaviour) continue;
+        if (activeInHierarchy && !behaviour->isAwake) {
+            behaviour->isAwake = true;
+            behaviour->Awake();
+        }
+        // Awake may have changed the state: read it again.
+        bool shouldLive = activeInHierarchy && behaviour->enabled && !destroyRequested;
+        if (shouldLive && !behaviour->isLive) {
+            behaviour->isLive = true;
+            behaviour->OnEnable();
+        } else if (!shouldLive && behaviour->isLive) {
+            behaviour->isLive = false;
+            behaviour->OnDisable();
+        }
+        if (!activeInHierarchy) behaviour->StopAllTasks();
+    }
+}
+
+GameObject* GameObject::FindInChildren(std::string_view childName, bool includeInactive) {
+    if (!includeInactive && !activeInHierarchy) return nullptr;
+    if (name == childName) return this;
+    for (Transform* child : transform.Children())
+        if (GameObject* found = child->GetGameObject().FindInChildren(childName, includeInactive)) return found;
+    return nullptr;
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (!GetGameObject().hooksPending) GetGameObject().RefreshBehaviours();
+}
+
+TaskHandle Behaviour::StartTask(Task task) {
+    if (!GetGameObject().ActiveInHierarchy()) {
+        Debug::Log("Task: cannot start a task on inactive object " + GetGameObject().name);
+        return {};
+    }
+    return GetGameObject().GetWorld().Tasks().Start(std::move(task), this);
+}
+
+void Behaviour::StopAllTasks() {
+    if (OwnsTasks()) GetGameObject().GetWorld().Tasks().StopOwnedBy(this);
+}
+
+void Behaviour::OnAttach(World& world) {
+    world.AddBehaviour(*this);
+}
+
+void Behaviour::OnDetach(World& world) {
+    world.RemoveBehaviour(*this);
+}

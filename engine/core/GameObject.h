@@ -1,0 +1,92 @@
+#pragma once
+// A named object of the scene: tag, layer, its own active flag and active-in-hierarchy, a
+// Transform and components. Objects are made and destroyed through their World; destroying is
+// deferred to the end of the frame and takes the children along.
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+class World;
+class Behaviour;
+
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+    Transform transform;
+
+    World& GetWorld() const { return *world; }
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    // Runs activation or deactivation hooks on every object below whose active-in-hierarchy changes.
+    void SetActive(bool value);
+    // Keeps the object (and its children) when another scene loads.
+    void DontDestroyOnLoad() { survivesLoads = true; }
+    bool SurvivesLoads() const { return survivesLoads; }
+    bool IsDestroyRequested() const { return destroyRequested; }
+
+    template <typename T, typename... Args> T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
+
+    template <typename T> T* GetComponent() const {
+        for (const auto& component : components)
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        return nullptr;
+    }
+
+    // This object's component or the first found depth-first below it.
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
+        for (Transform* child : transform.Children())
+            if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+
+    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return;
+        for (const auto& component : components)
+            if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+        for (Transform* child : transform.Children())
+            child->GetGameObject().GetComponentsInChildren(out, includeInactive);
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    // The first object of this name below this one, depth-first (this one included).
+    GameObject* FindInChildren(std::string_view childName, bool includeInactive = true);
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Behaviour;
+
+    void Attach(std::unique_ptr<Component> component);
+    void OnParentChanged();
+    void PropagateActive(bool parentActive);
+    // Brings each behaviour's hooks in line with the object's state.
+    void RefreshBehaviours();
+
+    World* world;
+    std::vector<std::unique_ptr<Component>> components;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool survivesLoads = false;
+    bool destroyRequested = false;
+    // Built inside an open construction scope: hooks wait until the scope closes.
+    bool hooksPending = false;
+    std::size_t worldIndex = 0;
+};

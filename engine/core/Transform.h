@@ -1,0 +1,72 @@
+#pragma once
+// Where an object is: local position, rotation and scale relative to its parent, and the ordered
+// list of its children. World values are computed from the chain of parents when asked.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/core/Object.h"
+
+class GameObject;
+
+class Transform : public Object {
+public:
+    explicit Transform(GameObject& owner) : owner(&owner) {}
+
+    GameObject& GetGameObject() const { return *owner; }
+
+    const Vector3& LocalPosition() const { return localPosition; }
+    const Quaternion& LocalRotation() const { return localRotation; }
+    const Vector3& LocalScale() const { return localScale; }
+    void SetLocalPosition(const Vector3& position) { localPosition = position; }
+    void SetLocalRotation(const Quaternion& rotation) { localRotation = rotation; }
+    void SetLocalScale(const Vector3& scale) { localScale = scale; }
+    Vector3 LocalEulerAngles() const { return Math::EulerAngles(localRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = Math::Euler(degrees); }
+
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    // The product of the scales down the chain (rotations of parents ignored).
+    Vector3 LossyScale() const;
+    void SetPosition(const Vector3& position);
+    void SetRotation(const Quaternion& rotation);
+    Vector3 EulerAngles() const { return Math::EulerAngles(Rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Math::Euler(degrees)); }
+    // Turns about an axis of this object's own space.
+    void Rotate(const Vector3& axis, float degrees);
+
+    // A point of this object's space in world space, and back.
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    // This object's x axis in world space.
+    Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
+    Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
+    // The object's +z axis in world space (away from the camera when unturned).
+    Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
+
+    Transform* Parent() const { return parent; }
+    // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const { return children[static_cast<std::size_t>(index)]; }
+    const std::vector<Transform*>& Children() const { return children; }
+    // The first direct child with this name, or nullptr.
+    Transform* Find(std::string_view name) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    friend class World;
+    // Drops the links to parent and children without any hooks (the whole tree is being deleted).
+    void Unlink();
+
+    GameObject* owner;
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+    Vector3 localPosition{0, 0, 0};
+    Quaternion localRotation{1, 0, 0, 0};
+    Vector3 localScale{1, 1, 1};
+};

@@ -1,0 +1,111 @@
+#pragma once
+// 2D trigger areas and their first contacts. When two active areas begin to overlap, the
+// behaviours on both objects get one OnTriggerEnter2D with the other object; the pair reports
+// again only after it has separated or one side was deactivated. Areas turn and scale with their
+// object. Pairs are kept as a sorted array, so a warm game allocates nothing here.
+
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
+
+class Collider2D : public Component {
+public:
+    Vector2 offset{0, 0};
+    bool enabled = true;
+
+    // Active in the hierarchy and enabled.
+    bool IsLive() const;
+
+protected:
+    friend class Physics2D;
+    enum class Shape { Box, Circle };
+    void OnAttach(World& world) override;
+    void OnDetach(World& world) override;
+    void OnHierarchyDeactivated() override { activation++; }
+    // Bumped on every deactivation, so a pair whose side went off and on within one frame is new.
+    uint32_t activation = 0;
+    explicit Collider2D(Shape shape) : shape(shape) {}
+    Shape shape;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    BoxCollider2D() : Collider2D(Shape::Box) {}
+    explicit BoxCollider2D(Vector2 size) : Collider2D(Shape::Box), size(size) {}
+    Vector2 size{1, 1};
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    CircleCollider2D() : Collider2D(Shape::Circle) {}
+    explicit CircleCollider2D(float radius) : Collider2D(Shape::Circle), radius(radius) {}
+    float radius = 0.5f;
+};
+
+// A body moved by requests that take effect at the next fixed step.
+class Rigidbody : public Component {
+public:
+    bool isKinematic = true;
+    void MovePosition(const Vector3& position) {
+        pendingPosition = position;
+        hasPendingMove = true;
+    }
+
+protected:
+    void OnAttach(World& world) override;
+    void OnDetach(World& world) override;
+
+private:
+    friend class Physics2D;
+    Vector3 pendingPosition{0, 0, 0};
+    bool hasPendingMove = false;
+};
+
+class Physics2D {
+public:
+    static constexpr int LAYER_COUNT = 32;
+
+    // Room for a busy field up front, so play does not grow the lists.
+    Physics2D();
+
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool IsIgnored(int a, int b) const { return ignored[static_cast<std::size_t>(a * LAYER_COUNT + b)]; }
+
+    void Add(Collider2D* collider) { colliders.push_back(collider); }
+    void Remove(Collider2D* collider);
+    void Add(Rigidbody* body) { bodies.push_back(body); }
+    void Remove(Rigidbody* body);
+    // Applies the moves that bodies requested since the last fixed step.
+    void ApplyPendingMoves();
+    // Finds the pairs that began to overlap and reports them.
+    void ReportContacts();
+    // Whether two areas overlap now.
+    static bool Overlap(const Collider2D& a, const Collider2D& b);
+
+private:
+    struct Shape {
+        Collider2D* collider;
+        Vector2 centre;
+        Vector2 halfSize;
+        Vector2 axisX, axisY;
+        float radius;
+        bool isCircle;
+        float minX, maxX, minY, maxY;
+    };
+    struct Pair {
+        uint32_t a, aGeneration, aActivation, b, bGeneration, bActivation;
+        bool operator<(const Pair& other) const;
+        bool operator==(const Pair& other) const = default;
+    };
+    static Shape ShapeOf(Collider2D& collider);
+    static bool Overlap(const Shape& a, const Shape& b);
+
+    std::vector<Collider2D*> colliders;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Shape> shapes;
+    std::vector<Pair> current, previous, entered;
+    std::bitset<LAYER_COUNT * LAYER_COUNT> ignored;
+};

@@ -1,0 +1,119 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+
+#include "engine/audio/Mixer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/tasks/Time.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIFocus.h"
+
+namespace {
+// More fixed steps than this in one frame means the frame was a stall; the rest is dropped.
+constexpr int MAX_FIXED_STEPS = 20;
+} // namespace
+
+Engine::Engine(const std::filesystem::path& dataDir) {
+    Time::Reset();
+    Input::Reset();
+    UIFocus::Reset();
+    ScrollRect::Reset();
+    Camera::main = nullptr;
+    settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
+    previousStore = Prefs::Use(settings.get());
+    mixer = std::make_unique<Mixer>();
+    services = std::make_unique<Services>();
+    systems.Provide(*mixer);
+    systems.Provide(physics);
+    systems.Provide(pictures);
+    systems.Provide(particleSystems);
+    systems.Provide(*settings);
+    systems.Provide(ui);
+    systems.Provide(static_cast<AppServices&>(*this));
+    systems.Provide(*services);
+}
+
+Engine::~Engine() {
+    // Objects go first: their components give back mixer voices and tasks.
+    TearDown();
+    settings->Close();
+    Prefs::Use(previousStore);
+}
+
+void Engine::RegisterScene(int index, std::function<void(Engine&)> build) {
+    scenes[index] = std::move(build);
+}
+
+void Engine::Step(float realDelta) {
+    Time::unscaledDeltaTime = std::clamp(realDelta, 0.0f, Time::MAX_DELTA);
+    Time::deltaTime = Time::unscaledDeltaTime * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::unscaledTime += Time::unscaledDeltaTime;
+    Time::frameCount++;
+    // Waits begun anywhere in this frame, before the task pass too, count from the next frame.
+    Tasks().BeginFrame(Time::frameCount);
+    // Values a full disk held back are retried every few seconds of real time.
+    settings->Tick(Time::unscaledDeltaTime);
+    const auto& behaviours = Behaviours();
+
+    // Input.
+    Input::BeginFrame();
+    for (std::size_t p = 0; p < pendingPause.size(); ++p) {
+        bool isPaused = pendingPause[p];
+        for (std::size_t i = 0; i < behaviours.size(); ++i)
+            if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isLive)
+                behaviour->OnApplicationPause(isPaused);
+    }
+    pendingPause.clear();
+    ui.ProcessPointer(*this);
+    UIFocus::Process(*this);
+
+    // Fixed steps, on scaled time.
+    fixedAccumulator += Time::deltaTime;
+    int steps = 0;
+    while (fixedAccumulator >= Time::fixedDeltaTime && steps < MAX_FIXED_STEPS) {
+        fixedAccumulator -= Time::fixedDeltaTime;
+        steps++;
+        physics.ApplyPendingMoves();
+        for (std::size_t i = 0; i < behaviours.size(); ++i)
+            if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isLive && behaviour->isStarted)
+                behaviour->FixedUpdate();
+    }
+    if (steps == MAX_FIXED_STEPS) fixedAccumulator = 0;
+
+    // Starts, then updates; behaviours added during updates start next frame.
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour && behaviour->isLive && !behaviour->isStarted) {
+            behaviour->isStarted = true;
+            behaviour->Start();
+        }
+    }
+    std::size_t updating = behaviours.size();
+    for (std::size_t i = 0; i < updating; ++i)
+        if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isLive && behaviour->isStarted)
+            behaviour->Update();
+
+    Tasks().StepFrame(Time::frameCount, Time::deltaTime);
+
+    particleSystems.Simulate(Time::deltaTime, Time::unscaledDeltaTime);
+    if (!audioDeviceOpen) mixer->Advance(Time::unscaledDeltaTime);
+
+    physics.ReportContacts();
+
+    if (renderer) {
+        drawListBuilder.Build(*this, drawList);
+        renderer->Render(drawList);
+    }
+    if (onEndOfFrame) onEndOfFrame();
+
+    Tasks().StepEndOfFrame();
+    RunDestroys();
+    RunPendingLoad();
+}

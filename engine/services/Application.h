@@ -1,0 +1,56 @@
+#pragma once
+// What the running application offers the game: quitting, the target frame rate, opening web
+// addresses, named event counters and the local clock. The engine owns one AppServices and makes
+// it current; the shell reads and fills it in.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class AppServices {
+public:
+    AppServices();
+    ~AppServices();
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    // The services of the running engine, or nullptr.
+    static AppServices* Current() { return current; }
+
+    bool quitRequested = false;
+    int targetFrameRate = 60;
+    // Opens a web address; the shell fills it in. Without a handler (headless runs, tests) an
+    // address is logged and counted as "urlsLogged", and nothing outside the process is launched.
+    std::function<void(std::string_view)> openUrl;
+    // Counters that the game and the report share (runs, deaths, ...).
+    std::map<std::string, long long, std::less<>> counters;
+
+    // Local date and time; tests may fix it.
+    std::chrono::system_clock::time_point Now() const;
+    void SetNowForTests(std::chrono::system_clock::time_point now) { fixedNow = now; }
+
+private:
+    static inline AppServices* current = nullptr;
+    AppServices* previous = nullptr;
+    std::chrono::system_clock::time_point fixedNow{};
+};
+
+// Quitting, the target frame rate, opening web addresses.
+class Application {
+public:
+    static void Quit();
+    static void SetTargetFrameRate(int fps);
+    static void OpenURL(std::string_view url);
+};
+
+// Counts a named event in the running engine's counters (reported by --report).
+inline void CountEvent(std::string_view name, long long amount = 1) {
+    if (AppServices* services = AppServices::Current()) {
+        auto& counters = services->counters;
+        auto found = counters.find(name);
+        if (found == counters.end()) found = counters.emplace(std::string(name), 0).first;
+        found->second += amount;
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The root of an interface tree: a reference resolution scaled to the play area.
+
+#include "engine/core/Component.h"
+
+class Canvas : public Component {
+public:
+    static constexpr float REFERENCE_WIDTH = 720;
+    static constexpr float REFERENCE_HEIGHT = 1280;
+    int sortingOrder = 0;
+};
