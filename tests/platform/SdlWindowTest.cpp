@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/DemoScene.h"
 #include "engine/render/RgbPicture.h"
@@ -18,6 +20,12 @@ constexpr const char* XVFB_RUN = "/usr/bin/xvfb-run";
 TEST(SdlWindowTest, TheWindowOpensUnderXvfbAndDrawsTheDemo) {
     if (!std::filesystem::exists(XVFB_RUN)) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
+    // A real window goes through the system's display, GL driver and D-Bus libraries, which keep
+    // caches for the life of the process (some in driver modules unloaded before the leak check
+    // runs, so no suppression can name them): leak checking is for the project's own code, which the
+    // headless tests cover.
+    if (const char* options = std::getenv("ASAN_OPTIONS"))
+        setenv("ASAN_OPTIONS", (std::string(options) + ":detect_leaks=0").c_str(), 1);
     const std::string shot = (dir.Path() / "window.png").string();
     // A window wider than 9:16, so the play area is letterboxed and the capture must skip the bars.
     const ProcessResult run =
