@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/DemoScene.h"
 #include "engine/render/RgbPicture.h"
@@ -15,17 +17,21 @@
 
 namespace {
 constexpr const char* XVFB_RUN = "/usr/bin/xvfb-run";
+
+// A real window goes through the system's display, GL driver and D-Bus libraries, which keep caches
+// for the life of the process (some in driver modules unloaded before the leak check runs, so no
+// suppression can name them): leak checking is for the project's own code, which the headless tests
+// cover. Only the windowed program started from here is left unchecked.
+void LeaveLeaksToTheHeadlessTests() {
+    if (const char* options = std::getenv("ASAN_OPTIONS"))
+        setenv("ASAN_OPTIONS", (std::string(options) + ":detect_leaks=0").c_str(), 1);
+}
 } // namespace
 
 TEST(SdlWindowTest, TheWindowOpensUnderXvfbAndDrawsTheDemo) {
     if (!std::filesystem::exists(XVFB_RUN)) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
-    // A real window goes through the system's display, GL driver and D-Bus libraries, which keep
-    // caches for the life of the process (some in driver modules unloaded before the leak check
-    // runs, so no suppression can name them): leak checking is for the project's own code, which the
-    // headless tests cover.
-    if (const char* options = std::getenv("ASAN_OPTIONS"))
-        setenv("ASAN_OPTIONS", (std::string(options) + ":detect_leaks=0").c_str(), 1);
+    LeaveLeaksToTheHeadlessTests();
     const std::string shot = (dir.Path() / "window.png").string();
     // A window wider than 9:16, so the play area is letterboxed and the capture must skip the bars.
     const ProcessResult run =
@@ -43,4 +49,26 @@ TEST(SdlWindowTest, TheWindowOpensUnderXvfbAndDrawsTheDemo) {
         EXPECT_EQ(pixel[1], (DemoScene::SKY_RGB >> 8) & 0xFF) << x;
         EXPECT_EQ(pixel[2], DemoScene::SKY_RGB & 0xFF) << x;
     }
+}
+
+TEST(SdlWindowTest, TheWindowKeepsItsMinimumSizeAndComesBackAsLargeAsItWasLeft) {
+    LeaveLeaksToTheHeadlessTests();
+    if (!std::filesystem::exists(XVFB_RUN)) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    const std::string shot = (dir.Path() / "window.png").string();
+    auto open = [&](std::vector<std::string> more) {
+        std::vector<std::string> arguments{XVFB_RUN,      "-a",     "-s",           "-screen 0 1280x1024x24",
+                                           SKELMO_BINARY, "--demo", "--frames",     "5",
+                                           "--data-dir",  data,     "--screenshot", shot};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const ProcessResult run = RunProgram(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        RgbPicture picture;
+        EXPECT_TRUE(Png::ReadFile(shot, picture));
+        return std::pair(picture.width, picture.height);
+    };
+    EXPECT_EQ(open({"--window", "100x100"}), std::pair(270, 480)) << "no smaller than the minimum";
+    EXPECT_EQ(open({"--window", "360x700"}), std::pair(360, 640));
+    EXPECT_EQ(open({}), std::pair(360, 640)) << "without --window, the size it had when it closed";
 }
