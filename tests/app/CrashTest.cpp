@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/SettingsStore.h"
+#include "engine/base/Debug.h"
+#include "engine/store/SettingsStore.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
