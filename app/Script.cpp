@@ -21,7 +21,18 @@ constexpr std::size_t MAX_QUOTED_BYTES = 60;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 constexpr const char* USAGE = "expected 'FRAME press X Y', 'FRAME release', 'FRAME tap NAME', 'FRAME back', "
-                              "'FRAME app-pause', 'FRAME app-resume' or 'FRAME screenshot FILE'";
+                              "'FRAME app-pause', 'FRAME app-resume', 'FRAME screenshot FILE', 'FRAME key KEY', "
+                              "'FRAME key-down KEY', 'FRAME key-up KEY' or 'FRAME hover X Y'";
+
+// The keys a script can press, by the names it uses.
+struct NamedKey {
+    std::string_view name;
+    Key key;
+};
+constexpr NamedKey KEYS[] = {{"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
+                             {"a", Key::A},       {"d", Key::D},         {"w", Key::W},         {"s", Key::S},
+                             {"tab", Key::Tab},   {"shift", Key::Shift}, {"space", Key::Space}, {"return", Key::Return},
+                             {"p", Key::P},       {"f11", Key::F11}};
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -117,6 +128,19 @@ bool Script::Parse(std::string_view text, std::string_view name, std::string& er
             if (!ParseNumber(TakeWord(rest), line.point.x) || !ParseNumber(TakeWord(rest), line.point.y) ||
                 !rest.empty() || !(line.point.x >= 0 && line.point.x <= 1 && line.point.y >= 0 && line.point.y <= 1))
                 return fail("expected 'FRAME press X Y' with X and Y between 0 and 1");
+        } else if (verb == "hover") {
+            line.kind = Kind::Hover;
+            if (!ParseNumber(TakeWord(rest), line.point.x) || !ParseNumber(TakeWord(rest), line.point.y) ||
+                !rest.empty() || !(line.point.x >= 0 && line.point.x <= 1 && line.point.y >= 0 && line.point.y <= 1))
+                return fail("expected 'FRAME hover X Y' with X and Y between 0 and 1");
+        } else if (verb == "key" || verb == "key-down" || verb == "key-up") {
+            line.kind = verb == "key" ? Kind::Key : verb == "key-down" ? Kind::KeyDown : Kind::KeyUp;
+            const std::string_view name = TakeWord(rest);
+            for (const NamedKey& named : KEYS)
+                if (named.name == name) line.key = named.key;
+            if (line.key == Key::Count || !rest.empty())
+                return fail("expected 'FRAME " + std::string(verb) +
+                            " KEY' with KEY one of left right up down a d w s tab shift space return p f11");
         } else if (verb == "tap" || verb == "screenshot") {
             line.kind = verb == "tap" ? Kind::Tap : Kind::Screenshot;
             line.argument = std::string(rest);
@@ -189,6 +213,20 @@ bool Script::BeforeFrame(long long frame, Engine& engine, std::string& error) {
             break;
         case Kind::Screenshot:
             screenshots.emplace_back(line.argument);
+            break;
+        case Kind::Key:
+            // Down and up in one frame: the frame sees the key go down.
+            Input::QueueKeyDown(line.key);
+            Input::QueueKeyUp(line.key);
+            break;
+        case Kind::KeyDown:
+            Input::QueueKeyDown(line.key);
+            break;
+        case Kind::KeyUp:
+            Input::QueueKeyUp(line.key);
+            break;
+        case Kind::Hover:
+            Input::QueuePointerMove(line.point * screen);
             break;
         }
     }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Input.h"
+
 #include "engine/base/Math.h"
 
 class Engine;
@@ -29,13 +31,14 @@ public:
     bool IsEmpty() const { return lines.empty(); }
 
 private:
-    enum class Kind { Press, Release, Tap, Back, AppPause, AppResume, Screenshot };
+    enum class Kind { Press, Release, Tap, Back, AppPause, AppResume, Screenshot, Key, KeyDown, KeyUp, Hover };
     struct Line {
         int number = 0;
         long long frame = 0;
         Kind kind = Kind::Press;
         Vector2 point{0, 0};
         std::string argument;
+        ::Key key = ::Key::Count;
     };
     struct PendingRelease {
         long long frame;

@@ -118,6 +118,11 @@ int Shell::Run() {
     seed = options.seed ? *options.seed : std::random_device{}();
     Random::InitState(seed);
     const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    // A folder that cannot be made (a read-only home, a file in the way) leaves the game playing on memory. The
+    // settings store says so in one line; nothing else adds its own about the same folder.
+    std::error_code folderError;
+    std::filesystem::create_directories(dataDir, folderError);
+    const bool hasDataFolder = std::filesystem::is_directory(dataDir, folderError);
     // Two copies on one folder would each keep their own picture of the store; the second one stops.
     std::string lockError;
     switch (folderLock.Acquire(dataDir, lockError)) {
@@ -132,13 +137,12 @@ int Shell::Run() {
     }
     case DataFolderLock::Outcome::Failed:
         // A folder that cannot hold the lock file cannot hold the store either: the store says so.
-        Debug::Log("Data folder: " + lockError);
+        if (hasDataFolder) Debug::Log("Data folder: " + lockError);
         break;
     }
     // On the desktop the log also goes to a file in the data folder, for reports from players.
-    if (!options.isHeadless) {
+    if (!options.isHeadless && hasDataFolder) {
         std::error_code ignored;
-        std::filesystem::create_directories(dataDir, ignored);
         // One earlier log is kept beside the current one, so the file cannot grow without end.
         const std::filesystem::path log = dataDir / LOG_FILE;
         if (std::filesystem::file_size(log, ignored) > MAX_LOG_BYTES && !ignored)
@@ -160,7 +164,7 @@ int Shell::Run() {
             services.consent = options.consent;
             // Headless runs are stepped, not timed: a video is ready the moment it could load.
             services.adLoadSeconds = options.isHeadless ? 0 : LocalAdNetwork::WINDOWED_LOAD_SECONDS;
-            services.dataDir = dataDir;
+            if (hasDataFolder) services.dataDir = dataDir;
             services.probeAddress = options.probeUrl;
             InstallDesktopServices(engine, services);
         }

@@ -1,7 +1,10 @@
 // One headless frame of the whole game at a busy moment (slow motion piling blocks up, coins and
 // pickups in the air, a bullet stream rising), beside a flat-array loop that does the same motion
 // and overlap work on the same number of objects. The ratio of the two says what the engine's
-// objects, behaviours and trigger pairs cost over the bare arithmetic.
+// objects, behaviours and trigger pairs cost over the bare arithmetic. The population holds
+// steady however long the run: pickups are topped up (never the bullet pickup, whose catch clones
+// an emitter) and any emitter beyond the first is retired, both outside the timed work; the
+// counters give the population measured during the timed frames.
 //
 //   build/skelmo_bench --benchmark_filter=Playfield
 #include <benchmark/benchmark.h>
@@ -28,6 +31,8 @@
 #include "game/playfield/ObjectPool.h"
 #include "game/playfield/Player.h"
 #include "game/powerups/Bullet.h"
+#include "game/powerups/BulletManager.h"
+#include "game/powerups/BulletMode.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/Shield.h"
 #include "game/powerups/SlowMotion.h"
@@ -69,6 +74,7 @@ void TopUpPickups(const Engine& engine) {
     if (!spawner) return;
     int inAir = Count(engine).pickups;
     for (std::size_t t = EnemyManager::COIN_TEMPLATE; t < spawner->templates.size() && inAir < PICKUPS_IN_AIR; ++t) {
+        if (spawner->templates[t].name == "BulletMode") continue;
         GameObject& object = ObjectPool::Object(spawner->templates[t], &spawner->GetTransform(), spawner->enemyList);
         const Vector3 line = spawner->GetTransform().Position();
         object.transform.SetPosition(
@@ -76,6 +82,22 @@ void TopUpPickups(const Engine& engine) {
         object.SetActive(true);
         inAir++;
     }
+}
+
+// One bullet stream: emitters cloned by a caught bullet pickup are retired (with their bullets).
+void KeepOneEmitter(Engine& engine) {
+    bool first = true;
+    for (const auto& object : engine.Objects()) {
+        if (!object->GetComponent<BulletManager>() || object->IsDestroyRequested()) continue;
+        if (!first) engine.Destroy(*object);
+        first = false;
+    }
+}
+
+// Keeps the population steady between timed frames.
+void Maintain(Engine& engine) {
+    TopUpPickups(engine);
+    KeepOneEmitter(engine);
 }
 
 // The game in play with a shield that never breaks, endless slow motion and an endless bullet stream.
@@ -98,14 +120,14 @@ struct BusyGame {
         engine.Instantiate(powers.bulletManagerTemplate);
         // Let the field fill up: blocks at the slow-motion crawl take seconds to cross.
         for (int i = 0; i < 600; ++i) {
-            if (i % TOP_UP_EVERY == 0) TopUpPickups(engine);
+            if (i % TOP_UP_EVERY == 0) Maintain(engine);
             engine.Step(FRAME);
         }
         // The population in flight, averaged over a further ten seconds of the same play.
         long long blocks = 0, pickups = 0, bullets = 0;
         constexpr int SAMPLES = 600;
         for (int i = 0; i < SAMPLES; ++i) {
-            if (i % TOP_UP_EVERY == 0) TopUpPickups(engine);
+            if (i % TOP_UP_EVERY == 0) Maintain(engine);
             engine.Step(FRAME);
             const Population now = Count(engine);
             blocks += now.blocks;
@@ -122,17 +144,26 @@ struct BusyGame {
 void PlayfieldBusyFrame(benchmark::State& state) {
     BusyGame game;
     int frame = 0;
+    long long blocks = 0, pickups = 0, bullets = 0, samples = 0;
     for (auto _ : state) {
         if (++frame % TOP_UP_EVERY == 0) {
             state.PauseTiming();
-            TopUpPickups(game.engine);
+            const Population now = Count(game.engine);
+            blocks += now.blocks;
+            pickups += now.pickups;
+            bullets += now.bullets;
+            samples++;
+            Maintain(game.engine);
             state.ResumeTiming();
         }
         game.engine.Step(FRAME);
     }
-    state.counters["blocks"] = game.average.blocks;
-    state.counters["pickups"] = game.average.pickups;
-    state.counters["bullets"] = game.average.bullets;
+    // The population of the timed frames (sampled between them), and of the warm-up the flat loop copies.
+    const auto mean = [&](long long sum, int warm) { return samples ? static_cast<double>(sum) / samples : warm; };
+    state.counters["blocks"] = mean(blocks, game.average.blocks);
+    state.counters["pickups"] = mean(pickups, game.average.pickups);
+    state.counters["bullets"] = mean(bullets, game.average.bullets);
+    state.counters["warmBullets"] = game.average.bullets;
     state.counters["alive"] = Player::Instance && Player::Instance->IsAlive() ? 1 : 0;
 }
 BENCHMARK(PlayfieldBusyFrame)->Unit(benchmark::kMicrosecond);

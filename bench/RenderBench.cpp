@@ -58,6 +58,7 @@ struct Scene {
             DrawItem item;
             item.kind = DrawItem::Kind::Text;
             item.text = text.get();
+            item.textKey = DrawItem::KeyOf(*text);
             const float y = static_cast<float>(HEIGHT - 40 - i * 40);
             item.corners[0] = {20, y - 20};
             item.corners[1] = {700, y - 20};

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
 #include "platform/FontFiles.h"
 
@@ -34,8 +35,7 @@ public:
     // key tells texts apart (a text element's handle; see DrawItem::textKey).
     Glyphs Get(uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth);
     Glyphs Get(const Text& text, int pixelSize, int wrapWidth) {
-        return Get((static_cast<uint64_t>(text.HandleIndex()) << 32) | text.HandleGeneration(), text, pixelSize,
-                   wrapWidth);
+        return Get(DrawItem::KeyOf(text), text, pixelSize, wrapWidth);
     }
     // Marks the end of a rendered frame; every so often drops the entries of texts gone or unseen.
     void EndFrame();

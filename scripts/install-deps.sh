@@ -7,6 +7,7 @@ packages=(
     libsqlite3-dev libpng-dev libglm-dev nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth
+    desktop-file-utils appstream file
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/core/Object.h"
 #include "engine/render/Pictures.h"
 
 struct TextStyle;
@@ -23,6 +24,11 @@ struct DrawItem {
     const TextStyle* text = nullptr;
     // Which element the text belongs to (its handle), so backends can keep its glyphs between frames.
     uint64_t textKey = 0;
+
+    // The key of a text element: its handle, unique while it lives.
+    static uint64_t KeyOf(const Object& element) {
+        return (static_cast<uint64_t>(element.HandleIndex()) << 32) | element.HandleGeneration();
+    }
     // Pixels per canvas unit, for text sizes.
     float scale = 1;
     // Covers what is under it instead of blending (a sprite whose material does not blend).

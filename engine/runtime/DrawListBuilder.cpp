@@ -137,7 +137,7 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
                 item.kind = DrawItem::Kind::Text;
                 UISystem::Corners(frame, scale, item.corners);
                 item.text = text;
-                item.textKey = (static_cast<uint64_t>(text->HandleIndex()) << 32) | text->HandleGeneration();
+                item.textKey = DrawItem::KeyOf(*text);
                 item.color = text->color;
                 item.scale = scale * std::sqrt(std::abs(glm::determinant(frame.affine.m)));
                 list.items.push_back(item);

@@ -125,7 +125,8 @@ bool UIFocus::IsInReach(const World& world, const Button& button) {
 
 void UIFocus::Process(World& world) {
     isKeyTaken = false;
-    if (Input::PointerMoved()) {
+    // A hovered button is checked again each frame: a dialog may have opened over it.
+    if (Input::PointerMoved() || hovered) {
         Button* under = ButtonAt(world, Input::MousePosition());
         hovered = under && under->interactable ? under : nullptr;
     }

@@ -122,6 +122,9 @@ TEST_F(ScriptTest, BadLinesAreNamedWithWhatWasExpected) {
         {"1 tap   # no name", "line 1: expected 'FRAME tap NAME'"},
         {"1 screenshot", "line 1: expected 'FRAME screenshot FILE'"},
         {"1 back twice", "line 1: expected nothing after 'back'"},
+        {"1 key escape", "line 1: expected 'FRAME key KEY' with KEY one of"},
+        {"1 key-down", "line 1: expected 'FRAME key-down KEY'"},
+        {"1 hover 0.5", "line 1: expected 'FRAME hover X Y'"},
         {"1 back\n2 fly away", "line 2: expected 'FRAME press X Y', 'FRAME release'"},
     };
     for (const Case& c : cases) {

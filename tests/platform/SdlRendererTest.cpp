@@ -193,6 +193,7 @@ TEST_F(SdlRendererTest, TextIsDrawnAlignedInItsRectangleAndRebuiltOnlyWhenItChan
     DrawItem item = Quad(0, 60, 90, 100, text.color);
     item.kind = DrawItem::Kind::Text;
     item.text = &text;
+    item.textKey = DrawItem::KeyOf(text);
     list.items = {item};
 
     auto [leftFirst, leftLast] = InkColumns(Draw());

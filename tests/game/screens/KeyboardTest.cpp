@@ -6,18 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIFocus.h"
 #include "engine/ui/UISystem.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/Platform.h"
 #include "game/playfield/Player.h"
 #include "game/screens/PopUp.h"
+#include "tests/app/RunSkelmo.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempDir.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 class KeyboardTest : public ::testing::Test {
@@ -184,4 +189,17 @@ TEST_F(KeyboardTest, APanelOverTheHomeScreenKeepsTheFocusToItsOwnButtons) {
     EXPECT_TRUE(visited.contains("Close"));
     EXPECT_FALSE(visited.contains("playButton")) << "the buttons under the panel are out of reach";
     EXPECT_FALSE(visited.contains("inapButton"));
+}
+
+TEST(KeyboardScriptTest, AScriptsKeysReachTheGameLikeAPlayers) {
+    TempDir dir;
+    const std::string script = (dir.Path() / "keys.script").string();
+    std::ofstream(script) << "5 key tab\n6 key-down shift\n7 key tab\n8 key-up shift\n10 key p\n20 key space\n";
+    const ProcessResult run =
+        RunSkelmo({"--headless", "--consent", "accepted", "--data-dir", (dir.Path() / "data").string(), "--script",
+                   script, "--frames", "90", "--report"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["flags"]["isInGamePlay"], false) << "Space clicked the focused button, not Play";
+    EXPECT_EQ(report["flags"]["isInPause"], false) << "P on the menu does nothing";
 }
