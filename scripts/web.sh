@@ -5,13 +5,15 @@
 #   scripts/web.sh serve [--lan] [--port N]
 #                               serve build-web/ on 127.0.0.1 (with --lan on every address of this machine)
 #   scripts/web.sh test         build, then run the browser test in headless Chromium
-# The libraries come from Debian's source packages, built with emscripten into build-web/deps/ and kept
-# there keyed by their versions, so a second run builds only the game.
+#   scripts/web.sh has-deps     exit 0 when every library is built at its current version (builds nothing)
+# The libraries come from Debian's source packages, built with emscripten into build-web/deps/ (or
+# $SKELMO_WEB_DEPS, a folder that can outlive the work tree) and kept there keyed by their versions, so a
+# second run builds only the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/build-web"
-deps="$out/deps"
+deps="${SKELMO_WEB_DEPS:-$out/deps}"
 prefix="$deps/prefix"
 jobs=${JOBS:-$(nproc)}
 
@@ -186,6 +188,8 @@ build_sqlite() {
     cp "$deps/obj/sqlite-native/sqlite3.h" "$prefix/include/"
 }
 
+dep_key() { echo "$1 $2 $3 $web_cflags $sqlite_flags $(emcc --version | head -1)"; }
+
 # Builds one library unless the build folder already has it at this version and these flags.
 build_dep() {
     local name=$1 pkg=$2 fn=$3
@@ -195,7 +199,8 @@ build_dep() {
         log "no source package $pkg"
         exit 1
     fi
-    local key="$name $pkg $version $web_cflags $sqlite_flags $(emcc --version | head -1)"
+    local key
+    key=$(dep_key "$name" "$pkg" "$version")
     local stamp="$deps/stamps/$name"
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then
         return
@@ -206,6 +211,21 @@ build_dep() {
     "$fn" "$src"
     mkdir -p "$deps/stamps"
     echo "$key" >"$stamp"
+}
+
+# Whether every library is built at its current version and flags, without building any.
+has_deps() {
+    command -v emcc >/dev/null || return 1
+    [ -d "$deps/apt/lists" ] || return 1
+    setup_apt >/dev/null 2>&1 || return 1
+    local entry name pkg version
+    for entry in zlib:zlib libpng:libpng1.6 freetype:freetype sdl2:libsdl2 sdl2_ttf:libsdl2-ttf sqlite:sqlite3; do
+        name=${entry%%:*}
+        pkg=${entry#*:}
+        version=$(source_version "$pkg")
+        [ -n "$version" ] || return 1
+        [ "$(cat "$deps/stamps/$name" 2>/dev/null)" = "$(dep_key "$name" "$pkg" "$version")" ] || return 1
+    done
 }
 
 build_deps() {
@@ -259,7 +279,8 @@ case "${1:-build}" in
 deps) install_tools; build_deps ;;
 build) install_tools; build_deps; build_game ;;
 game) build_game ;;
+has-deps) has_deps ;;
 serve) shift; serve "$@" ;;
 test) install_tools; build_deps; build_game; exec node "$root/tests/web/play.test.mjs" ;;
-*) sed -n '2,9p' "$0"; exit 2 ;;
+*) sed -n "2,12p" "$0"; exit 2 ;;
 esac

@@ -53,11 +53,19 @@ void ApplyPlayArea(const PlayArea& area) {
     Screen::height = area.height;
 }
 
+SdlWindow::Options CanvasOptions() {
+    SdlWindow::Options options;
+    options.title = Version::NAME;
+    options.width = CANVAS_WIDTH;
+    options.height = CANVAS_HEIGHT;
+    return options;
+}
+
 class WebGame {
 public:
     explicit WebGame(const FontFiles& fonts)
-        : engine(DATA_FOLDER), window(SdlWindow::Options{Version::NAME, CANVAS_WIDTH, CANVAS_HEIGHT, false}),
-          renderer(window.GetRenderer(), engine.GetPictures(), fonts), audio(engine.GetMixer()) {
+        : engine(DATA_FOLDER), window(CanvasOptions()), renderer(window.GetRenderer(), engine.GetPictures(), fonts),
+          audio(engine.GetMixer()) {
         engine.openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
         // The stand-ins of the phone's services, as on the desktop; analytics go to a file in the saved folder.
         // The desktop's data-folder lock has no use here: one page is one process, and IDBFS has no locks.

@@ -16,10 +16,16 @@ AudioSource::~AudioSource() {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> value) {
     clip = std::move(value);
     if (voice >= 0) mixer->SetClip(voice, clip);
+    if (clip && isWaitingForClip) Start();
 }
 
 void AudioSource::Play() {
     playCount++;
+    Start();
+}
+
+void AudioSource::Start() {
+    isWaitingForClip = !clip;
     if (voice < 0) return;
     mixer->SetPitch(voice, pitch);
     mixer->SetVolume(voice, volume);
@@ -28,6 +34,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    isWaitingForClip = false;
     if (voice >= 0) mixer->Stop(voice);
 }
 

@@ -14,6 +14,7 @@ public:
     AudioSource() = default;
     ~AudioSource() override;
 
+    // A source asked to play while it had no clip starts when it gets one (a clip made after start-up).
     void SetClip(std::shared_ptr<const AudioClip> clip);
     const std::shared_ptr<const AudioClip>& Clip() const { return clip; }
     void Play();
@@ -35,6 +36,8 @@ protected:
     void OnAttach(World& world) override;
 
 private:
+    void Start();
+
     std::shared_ptr<const AudioClip> clip;
     Mixer* mixer = nullptr;
     int voice = -1;
@@ -42,4 +45,5 @@ private:
     float volume = 1;
     bool loop = false;
     int playCount = 0;
+    bool isWaitingForClip = false;
 };

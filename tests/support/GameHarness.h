@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "content/Game.h"
+#include "content/audio/MusicTrack.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -111,6 +112,8 @@ public:
 
 private:
     void Install() {
+        // Tests see the music source as a player does once the music is made (its late arrival has a test of its own).
+        MusicTrack::Get();
         DesktopServiceOptions options = services;
         if (options.dataDir.empty()) options.dataDir = dir.Path();
         InstallDesktopServices(*engine, options);

@@ -125,6 +125,9 @@ test('the browser build plays on a phone-sized touch screen and keeps the best s
     assert.ok(play && play.pageX !== undefined, 'the Play button is on the screen');
     await page.touchscreen.tap(play.pageX, play.pageY);
     await waitFor(page, () => window.skelmo.report().flags.isInGamePlay, 'the run to start');
+    // Sound runs once the page has been touched.
+    await waitFor(page, () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running',
+      'the sound to start', 5000);
     const startScore = (await report(page)).score;
     await page.waitForTimeout(600);
     const laterScore = (await report(page)).score;

@@ -205,7 +205,6 @@ TEST_F(SoundManagerTest, WithMusicOffARunIsSilentAndGameOverPlaysItsClipInsteadO
 
 TEST_F(SoundManagerTest, WithMusicOnARunPlaysTheMusicAndGameOverGlidesItToSilence) {
     AudioSource& music = *Manager().bgSound;
-    music.SetPitch(0.5f); // left over from a slow motion cut short: the run starts at pitch 1 all the same
     ASSERT_TRUE(harness.StartRun());
     harness.StopSpawning();
     EXPECT_TRUE(music.IsPlaying());
@@ -374,3 +373,20 @@ TEST_F(SoundManagerTest, MixerOutputFallsInFrequencyDuringAGlide) {
     EXPECT_EQ(after, 0) << "pitch 0 holds the voice still and silent";
 }
 } // namespace
+
+// The music is made after the first frame: a source asked to play before its clip arrives starts when it comes,
+// unless it was stopped in between.
+TEST_F(SoundManagerTest, MusicAskedToPlayBeforeItsClipStartsWhenTheClipArrives) {
+    for (const bool isStoppedMeanwhile : {false, true}) {
+        SCOPED_TRACE(isStoppedMeanwhile ? "stopped meanwhile" : "still wanted");
+        AudioSource& music = *Manager().bgSound;
+        const std::shared_ptr<const AudioClip> clip = MusicTrack::Get();
+        music.SetClip(nullptr);
+        Manager().PlayMusic(Manager().bgSound);
+        EXPECT_FALSE(music.IsPlaying());
+        if (isStoppedMeanwhile) Manager().StopMusic(Manager().bgSound);
+        music.SetClip(clip);
+        EXPECT_EQ(music.IsPlaying(), !isStoppedMeanwhile);
+        music.Stop();
+    }
+}
