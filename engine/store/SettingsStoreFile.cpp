@@ -152,6 +152,9 @@ void SettingsStore::Open() {
     if (outcome == OpenOutcome::Opened) return;
 
     if (outcome == OpenOutcome::Damaged) {
+        // Closing would checkpoint a write-ahead log SQLite found valid into the damaged file; set both aside
+        // untouched instead, as they were found.
+        if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CloseDatabase();
         values.clear();
         std::string setAsideError;

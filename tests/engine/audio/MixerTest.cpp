@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -131,6 +132,39 @@ TEST(MixerTest, OutputNeverPassesFullScale) {
     PlayingVoice(quiet, Constant(0.5f, 100), 1, true);
     for (float sample : Render(quiet, 50))
         ASSERT_EQ(sample, 0.5f);
+}
+
+TEST(MixerTest, ALoudSumIsBentBelowFullScaleNotCutOff) {
+    // The level out for a steady sum of two voices, each playing half of it.
+    auto levelFor = [](float sum) {
+        Mixer mixer;
+        PlayingVoice(mixer, Constant(sum / 2, 100), 1, true);
+        PlayingVoice(mixer, Constant(sum / 2, 100), 1, true);
+        return Render(mixer, 10)[8];
+    };
+    const float threshold = Mixer::LIMITER_THRESHOLD;
+    EXPECT_EQ(levelFor(threshold), threshold) << "transparent up to the threshold";
+    EXPECT_NEAR(levelFor(threshold + 0.01f), threshold + 0.01f, 1e-4f) << "no kink where the bend starts";
+    float previous = threshold;
+    for (float sum : {0.9f, 1.0f, 1.3f, 1.9f}) {
+        const float level = levelFor(sum);
+        EXPECT_LT(level, sum) << sum;
+        EXPECT_LT(level, 1.0f) << "only approaches full scale; sum " << sum;
+        EXPECT_GT(level, previous) << "a louder sum stays louder; sum " << sum;
+        previous = level;
+    }
+}
+
+TEST(MixerTest, VolumeScalesItsVoiceAndIsHeldBetweenSilenceAndFull) {
+    const std::pair<float, float> cases[] = {{1, 0.5f}, {0.5f, 0.25f}, {0, 0}, {2, 0.5f}, {-1, 0}};
+    for (const auto& [volume, level] : cases) {
+        Mixer mixer;
+        const int voice = PlayingVoice(mixer, Constant(0.5f, 100), 1, true);
+        mixer.SetVolume(voice, volume);
+        const auto out = Render(mixer, 10);
+        EXPECT_FLOAT_EQ(out[8], level) << "volume " << volume;
+        EXPECT_FLOAT_EQ(out[9], level) << "volume " << volume;
+    }
 }
 
 TEST(MixerTest, AdvanceMovesVoicesWithoutProducingSamples) {

@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"
+#include "game/powerups/UIPowerUp.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
 #include "game/screens/UI.h"
@@ -114,6 +115,34 @@ TEST_F(NavigationTest, BackClosesTheSettingsPanelFirstAndOnlyThenAsksWhetherToQu
     EXPECT_FALSE(ExitQuestionShown());
     PressBack();
     EXPECT_TRUE(ExitQuestionShown());
+}
+
+TEST_F(NavigationTest, WithThePowerUpPageOpenBackOnlyLeavesThePage) {
+    ASSERT_TRUE(game.Tap("powerUpButton"));
+    game.StepSeconds(0.3f);
+    ASSERT_TRUE(UIPowerUp::isPageOpen);
+    ASSERT_TRUE(game.IsActive("powerUp"));
+    PressBack();
+    EXPECT_FALSE(UIPowerUp::isPageOpen);
+    EXPECT_FALSE(game.IsActive("powerUp"));
+    EXPECT_TRUE(game.IsActive("UIHome"));
+    EXPECT_FALSE(Dialog().canvas->ActiveSelf()) << "the exit question waits for the next press";
+    PressBack();
+    EXPECT_TRUE(ExitQuestionShown());
+}
+
+TEST_F(NavigationTest, AnInactivePanelGetsNoBack) {
+    ASSERT_TRUE(Navigation::Instance->currentActivePanel);
+    GameObject& home = *Navigation::Instance->currentActivePanel;
+    ASSERT_TRUE(home.GetComponent<UIHome>()) << "the home panel is the one that answers back here";
+    home.SetActive(false);
+    PressBack();
+    game.StepSeconds(0.3f);
+    EXPECT_FALSE(Dialog().canvas->ActiveSelf()) << "neither the panel nor the exit question answered";
+    EXPECT_FALSE(game.engine->quitRequested);
+    home.SetActive(true);
+    PressBack();
+    EXPECT_TRUE(ExitQuestionShown()) << "the same panel, active again, answers";
 }
 
 TEST_F(NavigationTest, WithTheShareCardOpenBackOnlyClosesTheCard) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "game/audio/SoundManager.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"
 #include "tests/support/GameHarness.h"
@@ -52,6 +54,21 @@ TEST_F(PopUpTest, AnAnimatedOpeningCountsAsOpenAfterItsFirstFifthOfASecond) {
     EXPECT_TRUE(popUp->warningImage->ActiveSelf());
     EXPECT_FALSE(popUp->rateImage->ActiveSelf());
     EXPECT_EQ(popUp->details->text, "QUESTION");
+}
+
+TEST_F(PopUpTest, EveryOpeningPopsOnceWithOrWithoutTheAnimation) {
+    ASSERT_TRUE(SoundManager::Instance && SoundManager::Instance->popUp);
+    ASSERT_TRUE(SoundManager::isSound) << "a fresh store starts with sound on";
+    const AudioSource& pop = *SoundManager::Instance->popUp;
+    const int before = pop.PlayCount();
+    OpenRecorded();
+    EXPECT_EQ(pop.PlayCount(), before + 1);
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(pop.PlayCount(), before + 1) << "the opening animation does not pop again";
+    popUp->Close(nullptr);
+    game.StepSeconds(0.5f);
+    OpenRecorded(true);
+    EXPECT_EQ(pop.PlayCount(), before + 2);
 }
 
 TEST_F(PopUpTest, EachButtonRunsItsOwnCallbackOnlyAfterTheClosingAnimation) {
