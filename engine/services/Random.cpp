@@ -5,10 +5,10 @@
 #include "engine/base/ProcessWide.h"
 
 namespace {
-// Process-wide, so a fresh process (or a test that starts as one) draws the same sequence.
-ProcessWide<std::mt19937> generator{12345u};
-
+// Process-wide, so a fresh process (or a test that starts as one) draws the same sequence. Built on first
+// use, so a draw made while other files are still being initialised finds it ready.
 std::mt19937& Generator() {
+    static ProcessWide<std::mt19937> generator{12345u};
     return generator;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/Art.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <algorithm>
 #include <cmath>
@@ -226,13 +227,27 @@ TEST(ArtTest, SoftShadowFadesMonotonicallyOutwardFromItsOffsetShape) {
 }
 
 TEST(ArtTest, ShapesReachingPastThePictureAreClipped) {
-    Picture picture(20, 20);
-    Art::FillCircle(picture, {0, 0}, 15, RED);
-    Art::FillRoundedRect(picture, {-100, 15, 1000, 1000}, 4, BLUE);
-    Art::DropShadow(picture, {-1e9f, -1e9f, 2e9f, 2e9f}, 0, 30, {0, 0}, RED);
+    // Each shape alone on a 20 x 20 picture: what lies inside the picture is drawn, the rest is cut off.
+    Picture circle(20, 20);
+    Art::FillCircle(circle, {0, 0}, 15, RED);
+    EXPECT_EQ(AlphaAt(circle, 2, 2), 255) << "inside the circle";
+    EXPECT_EQ(AlphaAt(circle, 19, 19), 0) << "outside the circle";
+
+    Picture band(20, 20);
+    Art::FillRoundedRect(band, {-100, 15, 1000, 1000}, 4, BLUE);
+    EXPECT_EQ(AlphaAt(band, 10, 17), 255) << "the rect's rows inside the picture";
+    EXPECT_EQ(AlphaAt(band, 10, 5), 0) << "above the rect";
+
+    Picture shadow(20, 20);
+    Art::DropShadow(shadow, {-1e9f, -1e9f, 2e9f, 2e9f}, 0, 30, {0, 0}, RED);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{19, 19}, std::pair{10, 10}})
+        EXPECT_GT(AlphaAt(shadow, x, y), 0) << x << "," << y;
+
+    Picture polygon(20, 20);
     const glm::vec2 far[] = {{-500, -500}, {500, -400}, {0, 900}};
-    Art::FillPolygon(picture, far, BLUE);
-    EXPECT_EQ(AlphaAt(picture, 10, 10), 255);
+    Art::FillPolygon(polygon, far, BLUE);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{19, 19}, std::pair{10, 10}})
+        EXPECT_EQ(AlphaAt(polygon, x, y), 255) << x << "," << y;
 }
 
 TEST(ArtTest, EveryIconDrawsInsideItsRectAndNothingOutside) {
@@ -280,12 +295,18 @@ TEST(ArtTest, IconsAreDistinctAndNamedOnce) {
 
 TEST(ArtTest, IconsClipToThePictureAndIgnoreEmptyRects) {
     for (const auto& icon : Art::Icons()) {
-        Picture picture(32, 32);
-        icon.draw(picture, {-20, -20, 40, 40}, RED);
-        icon.draw(picture, {20, 20, 40, 40}, RED);
-        icon.draw(picture, {5, 5, 0, 10}, BLUE);
-        icon.draw(picture, {5, 5, -10, -10}, BLUE);
-        EXPECT_EQ(picture.At(16, 16)[2], 0) << icon.name << " drew into an empty rect";
+        Picture clipped(32, 32);
+        icon.draw(clipped, {-20, -20, 40, 40}, RED);
+        icon.draw(clipped, {20, 20, 40, 40}, RED);
+        EXPECT_TRUE(std::any_of(clipped.pixels.begin(), clipped.pixels.end(), [](uint8_t b) { return b != 0; }))
+            << icon.name << " drew nothing of the part inside the picture";
+
+        Picture empty(32, 32);
+        icon.draw(empty, {5, 5, 0, 10}, BLUE);
+        icon.draw(empty, {5, 5, 10, 0}, BLUE);
+        icon.draw(empty, {5, 5, -10, -10}, BLUE);
+        EXPECT_EQ(empty.pixels, std::vector<uint8_t>(empty.pixels.size(), 0))
+            << icon.name << " drew into an empty rect";
     }
 }
 
