@@ -82,6 +82,15 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
         ->type_name("MODE");
     app.add_option("--probe-url", options.probeUrl, "Address the internet check opens (http or https)")
         ->type_name("URL");
+    std::string signIn = "ok", permission = "granted";
+    app.add_option("--sign-in", signIn, "Answer of the local game service's sign-in: ok (default) or fail")
+        ->check(CLI::IsMember({"ok", "fail"}))
+        ->type_name("ok|fail");
+    app.add_option("--permission", permission,
+                   "The plug-in stand-in's answer to the storage permission: granted (default), denied-once or "
+                   "denied-forever")
+        ->check(CLI::IsMember({"granted", "denied-once", "denied-forever"}))
+        ->type_name("ANSWER");
     app.set_version_flag("--version", std::string(Version::NUMBER));
 
     try {
@@ -128,5 +137,9 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     options.script = script;
     options.screenshot = screenshot;
     options.font = font;
+    options.signInSucceeds = signIn == "ok";
+    options.permission = permission == "granted"       ? DesktopPlugin::Permission::Granted
+                         : permission == "denied-once" ? DesktopPlugin::Permission::DeniedOnce
+                                                       : DesktopPlugin::Permission::DeniedForever;
     return Outcome::Run;
 }

@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
+#include "platform/DesktopPlugin.h"
 
 namespace {
 // What the game did with the outside services. Each service adds its own member.
@@ -80,7 +81,16 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
         report["character"] = game.character;
         report["owned"] = game.owned;
         report["characters"] = game.characters;
-        report["services"] = ServicesReport(engine.GetServices().stats);
+        nlohmann::json services = ServicesReport(engine.GetServices().stats);
+        services["signedIn"] = game.signedIn;
+        services["leaderboard"] = game.leaderboard;
+        services["achievements"] = game.achievements;
+        nlohmann::json shares = nlohmann::json::array();
+        if (const auto* plugin = dynamic_cast<const DesktopPlugin*>(engine.GetServices().native.get()))
+            for (const auto& path : plugin->Shares())
+                shares.push_back(path.string());
+        services["shares"] = shares;
+        report["services"] = services;
     }
     nlohmann::json prefs = nlohmann::json::object();
     for (const SettingsStore::Entry& entry : engine.Settings().Entries()) {

@@ -166,6 +166,14 @@ int Shell::Run() {
             services.adLoadSeconds = options.isHeadless ? 0 : LocalAdNetwork::WINDOWED_LOAD_SECONDS;
             if (hasDataFolder) services.dataDir = dataDir;
             services.probeAddress = options.probeUrl;
+            services.signInSucceeds = options.signInSucceeds;
+            services.permission = options.permission;
+            // The share sheet's text goes to the clipboard, which only a windowed run has.
+            if (!options.isHeadless)
+                services.setClipboard = [](const std::string& text) {
+                    if (SDL_SetClipboardText(text.c_str()) != 0)
+                        Debug::Log(std::string("Plugin: cannot set the clipboard (") + SDL_GetError() + ")");
+                };
             InstallDesktopServices(engine, services);
         }
         const int status = options.isHeadless ? RunHeadless(engine) : RunWindowed(engine);
@@ -357,13 +365,16 @@ int Shell::RunHeadless(Engine& engine) {
         frames = frame;
         if (!BeforeFrame(engine, frame)) return USAGE_ERROR;
         const bool isFinalShot = frame == last && !options.screenshot.empty();
-        const bool isDrawn = renderer && (isFinalShot || !script.ScreenshotsThisFrame().empty());
-        engine.SetRenderer(isDrawn ? renderer.get() : nullptr);
+        const bool isShot = renderer && (isFinalShot || !script.ScreenshotsThisFrame().empty());
+        // Frames are drawn on request: for a screenshot, or when a share capture asks during the frame.
+        engine.SetRenderer(renderer.get(), true);
+        if (isShot) engine.RequestDraw();
         const Clock::time_point stepStart = Clock::now();
         engine.Step(options.frameTime);
         const double stepMicros = MicrosSince(stepStart);
+        const bool isDrawn = renderer && engine.HasDrawnLastFrame();
         engine.SetRenderer(nullptr);
-        if (isDrawn) {
+        if (isShot) {
             for (const auto& file : script.ScreenshotsThisFrame())
                 WriteScreenshot(*renderer, file);
             if (isFinalShot) hasFinalScreenshot = WriteScreenshot(*renderer, options.screenshot);

@@ -9,6 +9,8 @@
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalConsent.h"
 
+#include "platform/DesktopPlugin.h"
+
 // The largest frame number of --frames and of script lines: about 580 years of play at 60 frames a
 // second, and far from overflowing when a frame is added to.
 constexpr long long MAX_FRAMES = 1LL << 40;
@@ -41,4 +43,7 @@ struct ShellOptions {
     LocalAdNetwork::Mode ads = LocalAdNetwork::Mode::Ready;
     LocalConsent::Mode consent = LocalConsent::Mode::Ask;
     std::string probeUrl;
+    // The local game service's sign-in answer, and the plug-in stand-in's permission answer.
+    bool signInSucceeds = true;
+    DesktopPlugin::Permission permission = DesktopPlugin::Permission::Granted;
 };

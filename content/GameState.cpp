@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/economy/PurchaseManager.h"
@@ -15,6 +16,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/services/SocialService.h"
 
 namespace {
 constexpr int MAX_LEVEL = 4;
@@ -35,6 +37,18 @@ void CollectPanels(const Engine& engine, std::vector<std::string>& panels) {
             if (panel.ActiveSelf() && panel.name.starts_with("UI")) panels.push_back(panel.name);
         }
     }
+}
+
+void CollectGameService(Engine& engine, GameStateReport& report) {
+    constexpr int LEADERBOARD_ROWS = 10;
+    constexpr double FULL_PROGRESS = 100;
+    const GameService* service = engine.GetServices().game.get();
+    if (!service) return;
+    report.signedIn = service->IsSignedIn();
+    for (const GameService::Score& score : service->TopScores(SocialService::LEADERBOARD_ID, LEADERBOARD_ROWS))
+        report.leaderboard.push_back(score.value);
+    for (const GameService::Achievement& achievement : service->Achievements())
+        if (achievement.progress >= FULL_PROGRESS) report.achievements.push_back(achievement.id);
 }
 } // namespace
 
@@ -62,5 +76,6 @@ GameStateReport ReadGameState() {
     std::sort(report.owned.begin(), report.owned.end());
     report.owned.erase(std::unique(report.owned.begin(), report.owned.end()), report.owned.end());
     if (const PurchaseManager* catalogue = PurchaseManager::Instance.Get()) report.characters = catalogue->characterIds;
+    CollectGameService(engine, report);
     return report;
 }

@@ -20,6 +20,11 @@ struct GameStateReport {
     std::string character;
     std::vector<std::string> owned;
     std::vector<std::string> characters;
+    // The game service: signed in now, the leaderboard's best scores (whole seconds, best first), and the
+    // ids of the unlocked achievements.
+    bool signedIn = false;
+    std::vector<long long> leaderboard;
+    std::vector<std::string> achievements;
 };
 
 GameStateReport ReadGameState();

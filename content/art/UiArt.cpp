@@ -228,6 +228,9 @@ void Generate(Pictures& pictures) {
 
     AddOnce(pictures, SCORE_CARD, [] { return Card(UiValues::SCORE_CARD_SIZE, 30); });
     AddOnce(pictures, BEST_CARD, [] { return Card(UiValues::SCORE_CARD_SIZE, 30, GOLD, 4); });
+    AddOnce(pictures, SHARE_CARD, [] { return Card(UiValues::SHARE_CARD_SIZE, 28, BLUE, 4); });
+    AddOnce(pictures, ROW_CARD, [] { return Card(UiValues::ROW_CARD_SIZE, 24); });
+    AddOnce(pictures, ACHIEVEMENT_CARD, [] { return Card(UiValues::ACHIEVEMENT_ROW_SIZE, 28); });
     AddOnce(pictures, DIALOG_CARD, [] { return Card(UiValues::DIALOG_CARD_SIZE, 40); });
     AddOnce(pictures, PAGE_CARD, [] { return Card(UiValues::PAGE_CARD_SIZE, 40); });
     AddOnce(pictures, CLOCK_CARD, [] { return Card(UiValues::CLOCK_CARD_SIZE, UiValues::CLOCK_CARD_SIZE.y * 0.5f); });

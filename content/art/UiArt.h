@@ -52,6 +52,9 @@ constexpr std::string_view PAGE_CARD = "ui.card.page";
 constexpr std::string_view CLOCK_CARD = "ui.card.clock";
 constexpr std::string_view HINT_CARD = "ui.card.hint";
 constexpr std::string_view INFO_CARD = "ui.card.info";
+constexpr std::string_view SHARE_CARD = "ui.card.share";
+constexpr std::string_view ROW_CARD = "ui.card.row";
+constexpr std::string_view ACHIEVEMENT_CARD = "ui.card.achievement";
 // Badges and small glyphs.
 constexpr std::string_view ALERT_BADGE = "ui.badge.alert";
 constexpr std::string_view RECORD_BADGE = "ui.badge.record";

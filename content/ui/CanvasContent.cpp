@@ -11,6 +11,7 @@
 #include "game/screens/UI.h"
 #include "game/services/AdService.h"
 #include "game/services/IncentiveService.h"
+#include "game/services/NativeActivity.h"
 #include "game/services/SocialService.h"
 
 namespace {
@@ -38,6 +39,8 @@ Navigation& NavigatorFor(Engine& engine) {
 
 void BuildServices(Engine& engine) {
     engine.CreateObject("AdService").AddComponent<AdService>().AndroidAppKey = ServiceValues::AD_APP_KEY;
+    // Every scene makes one; the bridge of the first scene survives and later ones remove themselves.
+    engine.CreateObject(NativeActivity::OBJECT_NAME).AddComponent<NativeActivity>();
     engine.CreateObject("SocialService").AddComponent<SocialService>();
     engine.CreateObject("IncentiveService").AddComponent<IncentiveService>();
 }
@@ -59,6 +62,8 @@ void BuildCanvas(Engine& engine) {
     ui.gameOverTemplate = Recipe("UIGameOver", BuildGameOver);
     ui.freeGiftTemplate = Recipe("UIFreeGift", BuildFreeGift);
     ui.characterGiftTemplate = Recipe("UICharacterGift", BuildCharacterGift);
+    ui.leaderboardTemplate = Recipe("UILeaderboard", BuildLeaderboard);
+    ui.achievementsTemplate = Recipe("UIAchievements", BuildAchievements);
 
     GameObject& gamePlay = BuildGamePlay(engine, &root.transform);
     ui.UIGamePlay = gamePlay;

@@ -10,7 +10,6 @@
 #include "game/economy/PurchaseManager.h"
 #include "game/screens/GameOverMoment.h"
 #include "game/screens/UIHome.h"
-#include "game/services/CropSharing.h"
 #include "game/toolkit/CelebrationParticleSystem.h"
 #include "game/toolkit/SimpleRotation.h"
 
@@ -91,16 +90,6 @@ void BuildScores(Engine& engine, UIHome& home, Transform* panel) {
     auto& moment = panel->GetGameObject().AddComponent<GameOverMoment>();
     moment.scoreText = *scoreText;
     moment.newRecord = record;
-
-    GameObject& share = Element(engine, "cropSharing", panel, SHARE_POSITION, Padded(SHARE_PILL_SIZE));
-    share.AddComponent<CropSharing>();
-    AddPicture(engine, share, UiArt::BLUE_PILL);
-    share.AddComponent<Button>().onClick = Shared(&Buttons::Share);
-    // Icon and word apart, the pair centred on the pill.
-    AddPicture(engine, Element(engine, "icon", &share.transform, {-82, 2}, {40, 40}), UiArt::SHARE_ICON, false);
-    Label(engine, "text", &share.transform, {24, 3}, {170, 60}, "SHARE", BUTTON_FONT, WHITE);
-    share.SetActive(false);
-    home.cropSharing = share;
 }
 
 // A round button on a holder: the glow behind, the face, and the holder carries the click.
@@ -203,6 +192,8 @@ GameObject& BuildHome(Engine& engine) {
     BuildPlayRow(engine, home, &panel.transform);
     BuildButtonRows(engine, home, &panel.transform);
     BuildOfferStrip(engine, home, &panel.transform);
+    // Over the rows, so its open share button lies above whatever shares its place.
+    BuildShareCard(engine, home, &panel.transform);
     // Last, so they lie over everything else of the panel.
     BuildPowerUpPage(engine, home, &panel.transform);
     BuildSettings(engine, home, &panel.transform);

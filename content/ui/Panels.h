@@ -16,6 +16,11 @@ GameObject& BuildHome(Engine& engine);
 void BuildSettings(Engine& engine, UIHome& home, Transform* panel);
 // The power-up page over the home screen: the balance, what each power does, and the way back.
 void BuildPowerUpPage(Engine& engine, UIHome& home, Transform* panel);
+// The share card after a run: the framed best score and, once opened, its share button.
+void BuildShareCard(Engine& engine, UIHome& home, Transform* panel);
+// The game service's views: the ten best scores, and the seven achievements.
+GameObject& BuildLeaderboard(Engine& engine);
+GameObject& BuildAchievements(Engine& engine);
 // The strip of gift offers that the home screen shows after a run.
 void BuildOfferStrip(Engine& engine, UIHome& home, Transform* panel);
 // The game-over panel: the run's scores, the reward offers and the end-of-run buttons.

@@ -87,6 +87,21 @@ constexpr float RECORD_BADGE_TILT = 10;
 // Under the score boxes, shown after a game over: the share card and, when a video is ready, the offer.
 constexpr Vector2 SHARE_POSITION{-140, 8};
 constexpr Vector2 SHARE_PILL_SIZE{250, 80};
+// The share card: the framed best score at the pill's place, and its share button beside it once opened.
+constexpr Vector2 SHARE_CARD_SIZE{250, 96};
+constexpr Vector2 SHARE_BUTTON_OFFSET{280, 0};
+constexpr Vector2 SHARE_BUTTON_SIZE{230, 80};
+constexpr float SHARE_OPEN_ZOOM = 1.08f;
+constexpr int SHARE_SCORE_FONT = 44;
+constexpr float SHARE_STEP_TIME = 0.12f;
+// The game service's views: one row card per line, from the first row's place down.
+constexpr Vector2 ROW_CARD_SIZE{600, 84};
+constexpr float LEADERBOARD_FIRST_Y = 420;
+constexpr int LONG_TITLE_FONT = 44;
+constexpr float LEADERBOARD_STEP = 94;
+constexpr float ACHIEVEMENTS_FIRST_Y = 400;
+constexpr float ACHIEVEMENTS_STEP = 128;
+constexpr Vector2 ACHIEVEMENT_ROW_SIZE{600, 112};
 constexpr Vector2 WATCH_VIDEO_POSITION{140, 8};
 constexpr Vector2 WATCH_VIDEO_PILL_SIZE{250, 80};
 // Play on the left of the centre line, power-up on the right.

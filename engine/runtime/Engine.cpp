@@ -28,7 +28,7 @@ Engine::Engine(const std::filesystem::path& dataDir) {
     settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
     previousStore = Prefs::Use(settings.get());
     mixer = std::make_unique<Mixer>();
-    services = std::make_unique<Services>();
+    services = std::make_unique<OutsideServices>();
     systems.Provide(*mixer);
     systems.Provide(physics);
     systems.Provide(pictures);
@@ -37,6 +37,8 @@ Engine::Engine(const std::filesystem::path& dataDir) {
     systems.Provide(ui);
     systems.Provide(static_cast<AppServices&>(*this));
     systems.Provide(*services);
+    systems.Provide(dispatch);
+    systems.Provide(capture);
 }
 
 Engine::~Engine() {
@@ -61,6 +63,9 @@ void Engine::Step(float realDelta) {
     // Values a full disk held back are retried every few seconds of real time.
     settings->Tick(Time::unscaledDeltaTime);
     const auto& behaviours = Behaviours();
+
+    // What outside services sent since the last frame.
+    dispatch.Deliver(*this);
 
     // Input.
     Input::BeginFrame();
@@ -107,7 +112,9 @@ void Engine::Step(float realDelta) {
 
     physics.ReportContacts();
 
-    if (renderer) {
+    capture.hasDrawn = renderer && (!capture.drawsOnRequest || capture.isDrawRequested);
+    capture.isDrawRequested = false;
+    if (capture.hasDrawn) {
         drawListBuilder.Build(*this, drawList);
         renderer->Render(drawList);
     }

@@ -12,10 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/MessageDispatch.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/Pictures.h"
 #include "engine/runtime/DrawListBuilder.h"
 #include "engine/services/Application.h"
@@ -24,7 +26,7 @@
 class SettingsStore;
 class Mixer;
 class Renderer;
-struct Services;
+struct OutsideServices;
 
 // The engine also offers the application services (counters, quit, the clock) that its shell reads.
 class Engine : public World, public AppServices {
@@ -50,11 +52,22 @@ public:
     Pictures& GetPictures() { return pictures; }
     UISystem& UI() { return ui; }
     // The phone-side services (ads, consent, analytics, the web) and what the game did with them.
-    Services& GetServices() { return *services; }
+    OutsideServices& GetServices() { return *services; }
+    // Messages by name and work posted by outside services, delivered between frames.
+    MessageDispatch& Dispatch() { return dispatch; }
 
-    // The shell's drawing backend; none in plain headless runs.
-    void SetRenderer(Renderer* value) { renderer = value; }
+    // The shell's drawing backend; none in plain headless runs. An on-request renderer draws only the
+    // frames someone asked for with RequestDraw (headless runs, where drawing costs).
+    void SetRenderer(Renderer* value, bool isOnRequest = false) {
+        renderer = value;
+        capture.renderer = value;
+        capture.drawsOnRequest = isOnRequest;
+    }
     Renderer* GetRenderer() const { return renderer; }
+    // Asks that this frame be drawn (before the render pass), so its pixels can be read at its end.
+    void RequestDraw() { capture.RequestDraw(); }
+    // Whether the last frame stepped was drawn.
+    bool HasDrawnLastFrame() const { return capture.hasDrawn; }
     // True when a device mixes audio; otherwise the engine advances the sources' state itself.
     void SetAudioDeviceOpen(bool open) { audioDeviceOpen = open; }
     // Fills the list with what this frame draws.
@@ -71,7 +84,9 @@ private:
     SettingsStore* previousStore = nullptr;
     std::unique_ptr<Mixer> mixer;
     // Outlives every object: overlays of the services are objects that point back at them.
-    std::unique_ptr<Services> services;
+    std::unique_ptr<OutsideServices> services;
+    MessageDispatch dispatch;
+    FrameCapture capture;
     Physics2D physics;
     Pictures pictures;
     ParticleSystems particleSystems;

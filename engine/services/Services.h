@@ -3,6 +3,8 @@
 // the shell or a test; any of them may be absent. What the game did with them is tallied here for
 // the report.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,7 +14,11 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/ConsentService.h"
+#include "engine/services/GameService.h"
+#include "engine/services/NativeBridge.h"
 #include "engine/services/WebProbe.h"
+
+struct RgbPicture;
 
 struct ServiceStats {
     // The ad network reported its start-up complete.
@@ -31,11 +37,16 @@ struct ServiceStats {
     bool lastInternetAnswer = false;
 };
 
-struct Services {
+struct OutsideServices {
     std::unique_ptr<AdNetwork> ads;
     std::unique_ptr<ConsentService> consent;
     std::unique_ptr<AnalyticsSink> analytics;
     std::unique_ptr<WebProbe> web;
+    // The platform's game service, and the bridge to the phone's own classes (the game's plug-in).
+    std::unique_ptr<GameService> game;
+    std::unique_ptr<NativeBridge> native;
+    // PNG bytes of a picture; empty when encoding fails.
+    std::function<std::vector<uint8_t>(const RgbPicture&)> encodePng;
     // The internet check's address; empty: the game's own.
     std::string probeAddress;
     ServiceStats stats;

@@ -10,6 +10,7 @@
 #include "game/flow/GlobalData.h"
 #include "game/flow/RunLog.h"
 #include "game/screens/UIHome.h"
+#include "game/services/SocialService.h"
 #include "game/toolkit/Actions.h"
 
 namespace {
@@ -128,6 +129,7 @@ Task ScoreManager::ShowNewRecord() {
 }
 
 void ScoreManager::ReportScore(float seconds) {
-    // The game service's leaderboard takes whole seconds; it ignores reports while signed out.
-    (void)seconds;
+    // Every report to the leaderboard is in seconds (the sign-in report sends the stored best the same way);
+    // the game service drops it while signed out.
+    SocialService::SetScore(seconds);
 }

@@ -78,12 +78,12 @@ void Buttons::OpenCharacterGiftPanel() {
 
 void Buttons::Leaderboard() {
     Click();
-    if (SocialService::Instance) SocialService::Instance->ShowLeaderBoard();
+    SocialService::ShowLeaderBoard();
 }
 
 void Buttons::Achievements() {
     Click();
-    if (SocialService::Instance) SocialService::Instance->ShowAchievement();
+    SocialService::ShowAchievement();
 }
 
 void Buttons::Share() {

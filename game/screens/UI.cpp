@@ -40,6 +40,20 @@ GameObject* UI::ActivePanel(const Template& panelTemplate) {
     return &panel;
 }
 
+GameObject* UI::OpenView(const Template& viewTemplate) {
+    returnPanel = currentActivePanel ? currentActivePanel->name : std::string();
+    return ActivePanel(viewTemplate);
+}
+
+void UI::ReturnFromView() {
+    for (const Template* candidate : {&gameOverTemplate, &purchasePageTemplate, &freeGiftTemplate})
+        if (candidate->build && candidate->name == returnPanel) {
+            ActivePanel(*candidate);
+            return;
+        }
+    ActivePanel(homeMenuTemplate);
+}
+
 void UI::HideHomeMenu(Callback isHidden) {
     Ref<UIHome> home = UIHome::Instance;
     if (!home || !home->GetGameObject().ActiveInHierarchy()) {

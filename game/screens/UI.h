@@ -4,6 +4,8 @@
 // when a run starts and brings it back as the game-over menu when the run ends. Its sequences run
 // on its own object, which stays active for the whole scene, so they outlive the home screen.
 
+#include <string>
+
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +24,9 @@ public:
     Template freeGiftTemplate;
     Template characterGiftTemplate;
     Template purchasePageTemplate;
+    // The game service's views, opened over the panel the player was on.
+    Template leaderboardTemplate;
+    Template achievementsTemplate;
     // The play hints, shown each time the home screen has gone at a run start.
     Ref<GameObject> tutorial;
     Ref<GameObject> UIGamePlay;
@@ -45,7 +50,13 @@ public:
     void ShowGameOverMenu(Callback isShown);
     // Shows the gameplay panel.
     void ShowGamePlayMenu();
+    // Makes the template current and remembers the panel it replaced, for ReturnFromView.
+    GameObject* OpenView(const Template& viewTemplate);
+    // Brings back a fresh copy of the panel the last OpenView replaced (the home menu if it was none).
+    void ReturnFromView();
 
 private:
     Task GameOverSequence(Callback isShown);
+
+    std::string returnPanel;
 };

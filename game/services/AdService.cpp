@@ -8,7 +8,7 @@ AdService::AdService() : AndroidAppKey(AdNetwork::PLACEHOLDER_APP_KEY), AppKey(A
 }
 
 AdNetwork* AdService::Network() {
-    return World::HasCurrent() ? World::Current().Get<Services>().ads.get() : nullptr;
+    return World::HasCurrent() ? World::Current().Get<OutsideServices>().ads.get() : nullptr;
 }
 
 void AdService::Awake() {
@@ -29,12 +29,12 @@ void AdService::OnDisable() {
 }
 
 void AdService::Start() {
-    Services& services = World::Current().Get<Services>();
+    OutsideServices& services = World::Current().Get<OutsideServices>();
     // Consent runs on its own; ads start without waiting for it, and a failed update ends it.
     if (ConsentService* consent = services.consent.get()) {
         consent->RequestInfoUpdate([](const std::string& error) {
             if (!error.empty()) return;
-            Services& later = World::Current().Get<Services>();
+            OutsideServices& later = World::Current().Get<OutsideServices>();
             if (later.consent) later.consent->LoadAndShowFormIfRequired([](const std::string&) {});
         });
     }
@@ -45,7 +45,7 @@ void AdService::Start() {
 }
 
 void AdService::OnInitCompleted() {
-    World::Current().Get<Services>().stats.adsStarted = true;
+    World::Current().Get<OutsideServices>().stats.adsStarted = true;
     // A network started again (the next scene's service) completes again; subscribe once per object.
     AdNetwork* network = Network();
     if (hasVideoHandlers || !network) return;
@@ -86,7 +86,7 @@ void AdService::OnDestroy() {
 void AdService::OnApplicationPause(bool isPaused) {
     if (AdNetwork* network = Network()) {
         network->OnApplicationPause(isPaused);
-        World::Current().Get<Services>().stats.adPauses.push_back(isPaused);
+        World::Current().Get<OutsideServices>().stats.adPauses.push_back(isPaused);
     }
 }
 
@@ -99,7 +99,7 @@ void AdService::ShowVideoAd(Callback isRewarded) {
     if (!network || !network->IsRewardedVideoAvailable()) return;
     Debug::Log("Ads: ShowVideoAd");
     // The reward comes first, before the video covers the screen; how the video ends changes nothing.
-    World::Current().Get<Services>().stats.adsRewarded++;
+    World::Current().Get<OutsideServices>().stats.adsRewarded++;
     Invoke(isRewarded, true);
     network->ShowRewardedVideo();
 }

@@ -8,7 +8,7 @@
 
 void AnalyticsService::ReprotToUA(std::string_view eventName) {
     if (!World::HasCurrent()) return;
-    Services& services = World::Current().Get<Services>();
+    OutsideServices& services = World::Current().Get<OutsideServices>();
     auto& counts = services.stats.analytics;
     auto found = counts.find(eventName);
     if (found == counts.end()) found = counts.emplace(std::string(eventName), 0).first;

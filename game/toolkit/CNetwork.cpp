@@ -5,7 +5,7 @@
 
 bool CNetwork::HasInternet() {
     if (!World::HasCurrent()) return false;
-    Services& services = World::Current().Get<Services>();
+    OutsideServices& services = World::Current().Get<OutsideServices>();
     const std::string_view address = services.probeAddress.empty() ? PROBE_ADDRESS : services.probeAddress;
     const bool isOnline = services.web && services.web->CanOpen(address);
     services.stats.internetChecks++;
