@@ -9,7 +9,9 @@ jobs=$(nproc)
 if [ "${SANITIZE:-0}" = "1" ]; then
     dir=build-asan
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKELMO_SANITIZE=ON -DSKELMO_BENCH=OFF
-    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+    # Leak checking covers the project's own code; scripts/lsan.supp names the outside libraries it skips.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     dir=build
