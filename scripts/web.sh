@@ -145,11 +145,13 @@ build_libpng() {
     cp "$src/png.h" "$src/pngconf.h" "$src/pnglibconf.h" "$prefix/include/"
 }
 
+# With the zlib built here: FreeType's own copy of zlib would clash with it at the link.
 build_freetype() {
     local src=$1
     emcmake cmake -S "$src" -B "$deps/obj/freetype" -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DCMAKE_C_FLAGS="$web_cflags" -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
-        -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+        -DFT_DISABLE_ZLIB=OFF -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+        -DZLIB_INCLUDE_DIR="$prefix/include" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
         -DFT_DISABLE_BROTLI=ON >&2
     cmake --build "$deps/obj/freetype" -j "$jobs" >&2
     cmake --install "$deps/obj/freetype" >&2
@@ -219,7 +221,7 @@ has_deps() {
     [ -d "$deps/apt/lists" ] || return 1
     setup_apt >/dev/null 2>&1 || return 1
     local entry name pkg version
-    for entry in zlib:zlib libpng:libpng1.6 freetype:freetype sdl2:libsdl2 sdl2_ttf:libsdl2-ttf sqlite:sqlite3; do
+    for entry in zlib:zlib libpng:libpng1.6 freetype-zlib:freetype sdl2:libsdl2 sdl2_ttf:libsdl2-ttf sqlite:sqlite3; do
         name=${entry%%:*}
         pkg=${entry#*:}
         version=$(source_version "$pkg")
@@ -233,7 +235,7 @@ build_deps() {
     mkdir -p "$prefix/lib" "$prefix/include"
     build_dep zlib zlib build_zlib
     build_dep libpng libpng1.6 build_libpng
-    build_dep freetype freetype build_freetype
+    build_dep freetype-zlib freetype build_freetype
     build_dep sdl2 libsdl2 build_sdl2
     build_dep sdl2_ttf libsdl2-ttf build_sdl2_ttf
     build_dep sqlite sqlite3 build_sqlite
