@@ -25,14 +25,15 @@ game() {
 # The home screen at rest.
 game home --frames 60 --screenshot "$out/home.png"
 
-# A run played by the bot: slow motion at 0:28, bullets flying at 0:38, and the end of its first run (a new best on a
-# fresh install) once the score has counted up and the badge is in; the bot starts no second run.
+# A run played by the bot: slow motion at 0:28 and bullets flying at 0:38.
 cat >"$work/run.script" <<SCRIPT
 1800 screenshot $out/slow-motion.png
 2400 screenshot $out/run-with-a-power.png
-3900 screenshot $out/game-over-new-best.png
 SCRIPT
-game run --autoplay --autoplay-runs 1 --script "$work/run.script" --frames 3900
+game run --autoplay --script "$work/run.script" --frames 2400
+# The end of the bot's first run (a new best on a fresh install): it starts no second run, so long after the death
+# the menu stands with the score counted up and the badge in.
+game over --autoplay --autoplay-runs 1 --frames 30000 --screenshot "$out/game-over-new-best.png"
 
 # The power-up page with some levels owned and coins to spend: the wallet and levels written into a new store first.
 mkdir -p "$work/powers"
