@@ -25,9 +25,17 @@
 extern char** environ;
 
 namespace {
+// Each life must outlast the start-up, or no coin is ever at stake. Under the sanitizers the start-up alone takes
+// seconds (about 1.7 s on a quiet machine), so lives are longer and fewer there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int KILLS = 10;
+constexpr int MIN_LIFE_MS = 4000;
+constexpr int MAX_LIFE_MS = 8000;
+#else
 constexpr int KILLS = 30;
-constexpr int MIN_LIFE_MS = 300;
-constexpr int MAX_LIFE_MS = 1200;
+constexpr int MIN_LIFE_MS = 400;
+constexpr int MAX_LIFE_MS = 1600;
+#endif
 constexpr const char* COINS = "VIRTUAL_CURRENCY";
 
 pid_t StartGame(const std::filesystem::path& dataDir, int seed) {
