@@ -12,9 +12,11 @@ void PictureBuilder::Start(const Pictures& pictures) {
         // Each worker owns its list; the pictures themselves are shared with the set, which may draw any of them
         // first on its own thread (LazyPicture takes care of that).
         workers.emplace_back([list = std::move(undrawn)](std::stop_token stop) {
-            for (const std::shared_ptr<LazyPicture>& picture : list) {
+            for (std::shared_ptr<LazyPicture>& picture : list) {
                 if (stop.stop_requested()) return;
                 picture->Get();
+                // The set keeps what it still needs; a window drops the pixels once they are uploaded.
+                picture.reset();
             }
         });
     } else {
@@ -26,12 +28,13 @@ bool PictureBuilder::DrawFor(std::chrono::microseconds budget) {
     const auto deadline = std::chrono::steady_clock::now() + budget;
     do {
         while (next < queue.size() && queue[next]->IsDrawn())
-            next++;
+            queue[next++].reset();
         if (next == queue.size()) break;
-        queue[next++]->Get();
+        queue[next]->Get();
+        queue[next++].reset();
     } while (std::chrono::steady_clock::now() < deadline);
     while (next < queue.size() && queue[next]->IsDrawn())
-        next++;
+        queue[next++].reset();
     return next < queue.size();
 }
 

@@ -96,6 +96,16 @@ bool Pictures::Has(std::string_view name) const {
     return id != NONE && !entries[static_cast<std::size_t>(id)].isReserved;
 }
 
+void Pictures::DropPixels(int id) {
+    Entry& entry = entries[static_cast<std::size_t>(id)];
+    // An undrawn picture holds no pixels yet, and dropping must not draw it.
+    if (!entry.picture->IsDrawn() || entry.picture->Get().pixels.empty()) return;
+    Picture sizeOnly;
+    sizeOnly.width = entry.picture->Get().width;
+    sizeOnly.height = entry.picture->Get().height;
+    entry.picture = std::make_shared<LazyPicture>(std::move(sizeOnly));
+}
+
 int Pictures::Find(std::string_view name) const {
     auto found = byName.find(std::string(name));
     return found == byName.end() ? NONE : found->second;

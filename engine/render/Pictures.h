@@ -59,6 +59,9 @@ public:
     bool Has(std::string_view name) const;
     // Adds every picture of another set under its name, sharing the pictures (no copy, drawn once for both).
     void AddAll(const Pictures& other);
+    // Lets go of the picture's pixels and keeps its size and version: a window's renderer calls it once the picture
+    // is on the GPU, so the process holds no second copy. The pixels are freed when no other set shares them.
+    void DropPixels(int id);
     // The id of a named picture, or NONE.
     int Find(std::string_view name) const;
     // The pixels of a picture, drawn now if they were not yet.
