@@ -129,7 +129,9 @@ Picture GiftGlow() {
     // The rays fade out toward the rim instead of ending at it.
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
-            const float distance = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - centre) / (side * 0.5f);
+            const float distance =
+                glm::length(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - centre) /
+                (side * 0.5f);
             const float keep = std::clamp(1 - distance * distance * distance, 0.0f, 1.0f);
             uint8_t* pixel = picture.At(x, y);
             pixel[3] = static_cast<uint8_t>(static_cast<float>(pixel[3]) * keep);

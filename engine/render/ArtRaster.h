@@ -64,10 +64,10 @@ struct ArcPath {
     float radius, startDegrees, sweep;
     vec2 first, last;
 
-    ArcPath(vec2 centre, float radius, float startDegrees, float endDegrees)
-        : centre(centre), radius(radius), startDegrees(startDegrees),
-          sweep(std::clamp(endDegrees - startDegrees, 0.0f, 360.0f)), first(centre + Direction(startDegrees) * radius),
-          last(centre + Direction(endDegrees) * radius) {}
+    ArcPath(vec2 middle, float arcRadius, float fromDegrees, float endDegrees)
+        : centre(middle), radius(arcRadius), startDegrees(fromDegrees),
+          sweep(std::clamp(endDegrees - fromDegrees, 0.0f, 360.0f)), first(middle + Direction(fromDegrees) * arcRadius),
+          last(middle + Direction(endDegrees) * arcRadius) {}
 
     float DistanceTo(vec2 p) const {
         const vec2 d = p - centre;
@@ -181,12 +181,12 @@ class Pen {
 public:
     static constexpr float SIZE = 100.0f;
 
-    Pen(Picture& picture, const Art::Rect& rect)
-        : picture(picture), scale(std::max(std::min(rect.width, rect.height), 0.0f) / SIZE),
+    Pen(Picture& target, const Art::Rect& rect)
+        : picture(target), scale(std::max(std::min(rect.width, rect.height), 0.0f) / SIZE),
           origin(RectCentre(rect) - vec2(SIZE * 0.5f) * scale),
-          span{ToIndex(std::floor(rect.x), picture.width), ToIndex(std::floor(rect.y), picture.height),
-               ToIndex(std::ceil(rect.x + rect.width), picture.width),
-               ToIndex(std::ceil(rect.y + rect.height), picture.height)},
+          span{ToIndex(std::floor(rect.x), target.width), ToIndex(std::floor(rect.y), target.height),
+               ToIndex(std::ceil(rect.x + rect.width), target.width),
+               ToIndex(std::ceil(rect.y + rect.height), target.height)},
           stride(std::max(span.x1 - span.x0, 0)),
           mask(static_cast<size_t>(stride) * std::max(span.y1 - span.y0, 0), 0.0f) {}
 

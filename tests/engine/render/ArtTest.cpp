@@ -263,8 +263,9 @@ TEST(ArtTest, EveryIconDrawsInsideItsRectAndNothingOutside) {
             for (int y = 0; y < picture.height; ++y) {
                 for (int x = 0; x < picture.width; ++x) {
                     const int alpha = AlphaAt(picture, x, y);
-                    const bool isInRect =
-                        x + 1 > rect.x && x < rect.x + rect.width && y + 1 > rect.y && y < rect.y + rect.height;
+                    const float left = static_cast<float>(x), top = static_cast<float>(y);
+                    const bool isInRect = left + 1 > rect.x && left < rect.x + rect.width && top + 1 > rect.y &&
+                                          top < rect.y + rect.height;
                     if (isInRect)
                         inside += alpha / 255.0;
                     else if (alpha > 0)
