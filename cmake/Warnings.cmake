@@ -10,6 +10,11 @@ option(SKELMO_WERROR "Treat the project's own warnings as errors" OFF)
 
 function(skelmo_apply_warnings)
     set(flags ${SKELMO_WARNING_FLAGS})
+    # GCC's sanitizer instrumentation makes -Wmaybe-uninitialized fire inside libstdc++ (<regex>'s
+    # automaton) where it is inlined into our code; the plain build keeps the check for ours.
+    if(SKELMO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        list(APPEND flags -Wno-maybe-uninitialized)
+    endif()
     if(SKELMO_WERROR)
         list(APPEND flags -Werror)
     endif()
