@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "engine/render/Picture.h"
+#include "engine/render/PictureId.h"
 
 class Pictures {
 public:
-    static constexpr int NONE = -1;
+    static constexpr int NONE = PictureId::NONE;
 
     // Adds (or replaces, keeping the id) the picture of this name; returns its id.
     int Add(std::string name, Picture picture);
