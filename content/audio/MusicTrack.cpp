@@ -1,67 +1,35 @@
 #include "content/audio/MusicTrack.h"
 
 #include "content/audio/GameSounds.h"
-
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-#define SKELMO_MUSIC_ON_MAIN_THREAD 1
-#else
-#include <chrono>
-#include <future>
-#endif
+#include "engine/audio/ClipCache.h"
+#include "engine/tasks/Background.h"
 
 namespace MusicTrack {
 namespace {
-#ifdef SKELMO_MUSIC_ON_MAIN_THREAD
-std::shared_ptr<const AudioClip>& Made() {
-    static std::shared_ptr<const AudioClip> clip;
-    return clip;
+std::shared_ptr<const AudioClip> Make() {
+    return ClipCache::Get(GameSounds::MUSIC, [] { return GameSounds::Synthesize(GameSounds::MUSIC); });
 }
-#else
-// Process-wide and never reset: the clip depends on nothing but the recipe. At exit the future's destructor waits
-// for a synthesis still running.
-std::shared_future<std::shared_ptr<const AudioClip>>& Pending() {
-    static std::shared_future<std::shared_ptr<const AudioClip>> pending;
-    return pending;
+
+// Process-wide and never reset: the clip depends on nothing but the recipe.
+BackgroundJob<std::shared_ptr<const AudioClip>>& Job() {
+    static BackgroundJob<std::shared_ptr<const AudioClip>> job(Make);
+    return job;
 }
-#endif
 } // namespace
 
-#ifdef SKELMO_MUSIC_ON_MAIN_THREAD
 void Begin() {
+    Job().Start();
 }
 
 std::shared_ptr<const AudioClip> Ready() {
-    return Made();
+    return Job().Ready();
 }
 
 std::shared_ptr<const AudioClip> TryGet() {
-    return Get();
+    return Job().TryGet();
 }
 
 std::shared_ptr<const AudioClip> Get() {
-    if (!Made()) Made() = GameSounds::Synthesize(GameSounds::MUSIC);
-    return Made();
+    return Job().Get();
 }
-#else
-void Begin() {
-    if (!Pending().valid())
-        Pending() = std::async(std::launch::async, [] { return GameSounds::Synthesize(GameSounds::MUSIC); }).share();
-}
-
-std::shared_ptr<const AudioClip> Ready() {
-    if (!Pending().valid() || Pending().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
-    return Pending().get();
-}
-
-std::shared_ptr<const AudioClip> TryGet() {
-    Begin();
-    if (Pending().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
-    return Pending().get();
-}
-
-std::shared_ptr<const AudioClip> Get() {
-    Begin();
-    return Pending().get();
-}
-#endif
 } // namespace MusicTrack
