@@ -81,12 +81,12 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
         report["character"] = game.character;
         report["owned"] = game.owned;
         report["characters"] = game.characters;
-        nlohmann::json services = ServicesReport(engine.GetServices().stats);
+        nlohmann::json services = ServicesReport(engine.Services().stats);
         services["signedIn"] = game.signedIn;
         services["leaderboard"] = game.leaderboard;
         services["achievements"] = game.achievements;
         nlohmann::json shares = nlohmann::json::array();
-        if (const auto* plugin = dynamic_cast<const DesktopPlugin*>(engine.GetServices().native.get()))
+        if (const auto* plugin = dynamic_cast<const DesktopPlugin*>(engine.Services().native.get()))
             for (const auto& path : plugin->Shares())
                 shares.push_back(path.string());
         services["shares"] = shares;

@@ -42,7 +42,7 @@ void CollectPanels(const Engine& engine, std::vector<std::string>& panels) {
 void CollectGameService(Engine& engine, GameStateReport& report) {
     constexpr int LEADERBOARD_ROWS = 10;
     constexpr double FULL_PROGRESS = 100;
-    const GameService* service = engine.GetServices().game.get();
+    const GameService* service = engine.Services().game.get();
     if (!service) return;
     report.signedIn = service->IsSignedIn();
     for (const GameService::Score& score : service->TopScores(SocialService::LEADERBOARD_ID, LEADERBOARD_ROWS))

@@ -17,7 +17,7 @@ using InternetProbe = CurlWebProbe;
 #include "platform/Png.h"
 
 void InstallDesktopServices(Engine& engine, const DesktopServiceOptions& options) {
-    OutsideServices& services = engine.GetServices();
+    OutsideServices& services = engine.Services();
     services.ads = std::make_unique<LocalAdNetwork>(engine, options.ads, options.adLoadSeconds);
     services.consent = std::make_unique<LocalConsent>(engine, options.consent);
     if (!options.dataDir.empty())

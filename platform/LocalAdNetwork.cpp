@@ -160,7 +160,7 @@ void LocalAdNetwork::ShowRewardedVideo() {
     breakLeft = BREAK_SECONDS;
     shownSeconds = -1;
     ShowBreak(true);
-    if (Engine::HasCurrent()) Engine::Current().GetServices().stats.adsShown++;
+    if (Engine::HasCurrent()) Engine::Current().Services().stats.adsShown++;
     Post([this] {
         onRewardedVideoUnavailable.Raise();
         onRewardedVideoOpened.Raise();

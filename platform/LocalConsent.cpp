@@ -71,7 +71,7 @@ void LocalConsent::RequestInfoUpdate(Completion done) {
     if (mode == Mode::Error) {
         Post([done = std::move(done)] {
             Debug::Log("Consent: information update failed (--consent error)");
-            if (Engine::HasCurrent()) Engine::Current().GetServices().stats.consent = "error";
+            if (Engine::HasCurrent()) Engine::Current().Services().stats.consent = "error";
             if (done) done("the consent server cannot be reached");
         });
         return;
@@ -85,7 +85,7 @@ void LocalConsent::LoadAndShowFormIfRequired(Completion dismissed) {
     Engine& engine = Engine::Current();
     const std::string stored = engine.Settings().GetString(ANSWER_KEY);
     if (stored == "accepted" || stored == "declined") {
-        engine.GetServices().stats.consent = stored;
+        engine.Services().stats.consent = stored;
         Post([dismissed = std::move(dismissed)] {
             if (dismissed) dismissed("");
         });
@@ -106,7 +106,7 @@ void LocalConsent::Answer(bool isAccepted) {
     const char* answer = isAccepted ? "accepted" : "declined";
     Engine& engine = Engine::Current();
     engine.Settings().SetString(ANSWER_KEY, answer);
-    engine.GetServices().stats.consent = answer;
+    engine.Services().stats.consent = answer;
     ShowForm(false);
     Post([dismissed = std::move(onDismissed)] {
         if (dismissed) dismissed("");

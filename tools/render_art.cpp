@@ -2,6 +2,7 @@
 // dark on white, then the shape routines, and prints how long the icons take to draw.
 // Usage: render_art [OUT.png]
 
+#include "content/art/Icons.h"
 #include "engine/render/Art.h"
 #include "platform/Png.h"
 
@@ -15,7 +16,7 @@ constexpr int COLUMNS = 7;
 constexpr float BIG = 128;
 constexpr float SMALL = 64;
 
-void DrawCell(Picture& sheet, int column, int row, const Art::IconEntry& icon) {
+void DrawCell(Picture& sheet, int column, int row, const Icons::Entry& icon) {
     const float x = static_cast<float>(column * CELL), y = static_cast<float>(row * CELL * 2);
     // Top: on a button, the way the menus show them. Bottom: dark on white, large and small.
     const Art::Rect button{x + 12, y + 12, 136, 136};
@@ -40,10 +41,10 @@ void DrawShapes(Picture& sheet, float y) {
     Art::FillLinearGradient(sheet, {820, y + 20, 120, 120}, 16, Color::FromHex(0x81C784), Color::FromHex(0x1B5E20), 45);
     Art::DropShadow(sheet, {20, y + 180, 300, 100}, 50, 24, {0, 10}, Color::FromHex(0x000000, 0.45f));
     Art::FillLinearGradient(sheet, {20, y + 180, 300, 100}, 50, Color::FromHex(0xFFD54F), Color::FromHex(0xFF8F00));
-    Art::IconPlay(sheet, {130, y + 190, 80, 80}, Color::White());
+    Icons::Play(sheet, {130, y + 190, 80, 80}, Color::White());
     Art::DropShadowCircle(sheet, {440, y + 230}, 50, 20, {0, 8}, Color::FromHex(0x000000, 0.4f));
     Art::FillCircle(sheet, {440, y + 230}, 50, Color::FromHex(0xEC407A));
-    Art::IconHeart(sheet, {400, y + 190, 80, 80}, Color::White());
+    Icons::Heart(sheet, {400, y + 190, 80, 80}, Color::White());
     Art::FillCapsule(sheet, {540, y + 190}, {700, y + 270}, 24, blue);
     Art::StrokeArc(sheet, {800, y + 230}, 40, 10, -45, 225, orange);
     const glm::vec2 star[] = {{920, y + 180}, {950, y + 280}, {870, y + 215}, {970, y + 215}, {890, y + 280}};
@@ -53,7 +54,7 @@ void DrawShapes(Picture& sheet, float y) {
 
 int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : "art.png";
-    const auto icons = Art::Icons();
+    const auto icons = Icons::All();
     const int rows = static_cast<int>((icons.size() + COLUMNS - 1) / COLUMNS);
     Picture sheet(COLUMNS * CELL, rows * CELL * 2 + 320);
     sheet.Fill(Color::FromHex(0xF4F6FA));

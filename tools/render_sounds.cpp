@@ -36,11 +36,11 @@ AudioClip PitchDemo(const std::shared_ptr<const AudioClip>& music) {
     mixer.SetClip(voice, music);
     mixer.SetLoop(voice, true);
     mixer.Play(voice);
-    AudioClip demo{music->name + "-pitch", {}};
+    std::vector<float> heard;
     std::vector<float> buffer(2 * FRAME);
     auto render = [&] {
         mixer.Mix(buffer.data(), FRAME);
-        demo.samples.insert(demo.samples.end(), buffer.begin(), buffer.end());
+        heard.insert(heard.end(), buffer.begin(), buffer.end());
     };
     for (const Segment& segment : SEGMENTS) {
         for (double t = 0; t < segment.seconds; t += FRAME_SECONDS)
@@ -51,7 +51,7 @@ AudioClip PitchDemo(const std::shared_ptr<const AudioClip>& music) {
             render();
         }
     }
-    return demo;
+    return AudioClip::FromFloat(music->name + "-pitch", heard);
 }
 
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
@@ -71,10 +71,9 @@ bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
     PutLittleEndian(file, BITS, 2);
     file.write("data", 4);
     PutLittleEndian(file, dataBytes, 4);
-    for (float sample : clip.samples) {
-        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-        PutLittleEndian(file, static_cast<std::uint16_t>(value), 2);
-    }
+    // The clips are stored in the WAV's own form, so they are written as they are.
+    for (std::int16_t sample : clip.samples)
+        PutLittleEndian(file, static_cast<std::uint16_t>(sample), 2);
     return static_cast<bool>(file);
 }
 } // namespace
@@ -104,10 +103,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         float peak = 0;
-        for (float sample : clip->samples)
-            peak = std::max(peak, std::fabs(sample));
+        for (std::size_t i = 0; i < clip->samples.size(); ++i)
+            peak = std::max(peak, std::fabs(clip->At(i)));
         std::printf("%s  %.3f s  %6.1f LUFS  peak %5.1f dBFS\n", path.c_str(), clip->Seconds(),
-                    Loudness::Integrated(clip->samples), 20 * std::log10(std::max(peak, 1e-6f)));
+                    Loudness::Integrated(*clip), 20 * std::log10(std::max(peak, 1e-6f)));
     }
     const AudioClip demo = PitchDemo(GameSounds::Find(clips, GameSounds::MUSIC));
     const auto demoPath = outDir / (demo.name + ".wav");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art/Icons.h"
 #include "engine/render/Art.h"
 #include "engine/render/Pictures.h"
 
@@ -43,12 +44,12 @@ Picture DrawCoin() {
     Picture coin(TILE, TILE);
     const glm::vec2 centre{TILE / 2.0f, TILE / 2.0f};
     Art::DropShadowCircle(coin, centre, 50, 10, {0, 5}, SHADOW);
-    Art::IconCoin(coin, {14, 14, 100, 100}, GOLD);
+    Icons::Coin(coin, {14, 14, 100, 100}, GOLD);
     return coin;
 }
 
 // A round badge in the power's colours with a white rim, a shine and the power's glyph.
-Picture DrawBadge(const Color& light, const Color& deep, Art::IconFunction icon) {
+Picture DrawBadge(const Color& light, const Color& deep, Icons::Draw icon) {
     Picture badge(TILE, TILE);
     const glm::vec2 centre{TILE / 2.0f, TILE / 2.0f};
     Art::DropShadowCircle(badge, centre, 50, 10, {0, 5}, SHADOW);
@@ -86,8 +87,8 @@ void Generate(Pictures& pictures) {
     AddOnce(pictures, COIN, DrawCoin);
     AddOnce(pictures, GLOW, DrawGlow);
     AddOnce(pictures, BULLET, DrawBullet);
-    AddOnce(pictures, SHIELD_PICKUP, [] { return DrawBadge(SHIELD_LIGHT, SHIELD_DEEP, Art::IconShield); });
-    AddOnce(pictures, SLOW_MOTION_PICKUP, [] { return DrawBadge(SLOW_LIGHT, SLOW_DEEP, Art::IconHourglass); });
-    AddOnce(pictures, BULLET_PICKUP, [] { return DrawBadge(BULLET_LIGHT, BULLET_DEEP, Art::IconBullet); });
+    AddOnce(pictures, SHIELD_PICKUP, [] { return DrawBadge(SHIELD_LIGHT, SHIELD_DEEP, Icons::Shield); });
+    AddOnce(pictures, SLOW_MOTION_PICKUP, [] { return DrawBadge(SLOW_LIGHT, SLOW_DEEP, Icons::Hourglass); });
+    AddOnce(pictures, BULLET_PICKUP, [] { return DrawBadge(BULLET_LIGHT, BULLET_DEEP, Icons::Bullet); });
 }
 } // namespace FallingArt

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/art/Icons.h"
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "engine/render/Art.h"
@@ -129,7 +130,9 @@ Picture GiftGlow() {
     // The rays fade out toward the rim instead of ending at it.
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
-            const float distance = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - centre) / (side * 0.5f);
+            const float distance =
+                glm::length(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - centre) /
+                (side * 0.5f);
             const float keep = std::clamp(1 - distance * distance * distance, 0.0f, 1.0f);
             uint8_t* pixel = picture.At(x, y);
             pixel[3] = static_cast<uint8_t>(static_cast<float>(pixel[3]) * keep);
@@ -165,7 +168,7 @@ Picture OfferPill(Color top, Color bottom) {
     return picture;
 }
 
-Picture Glyph(Art::IconFunction icon) {
+Picture Glyph(Icons::Draw icon) {
     Picture picture(static_cast<int>(GLYPH_SIZE), static_cast<int>(GLYPH_SIZE));
     icon(picture, {0, 0, GLYPH_SIZE, GLYPH_SIZE}, WHITE);
     return picture;
@@ -191,7 +194,7 @@ Picture BottomBar() {
 }
 
 // A round disc of its colour with a white glyph, the mark at the start of an offer row.
-Picture Disc(Color top, Color bottom, Art::IconFunction icon) {
+Picture Disc(Color top, Color bottom, Icons::Draw icon) {
     Picture picture(static_cast<int>(OFFER_DISC), static_cast<int>(OFFER_DISC));
     const float r = OFFER_DISC * 0.5f;
     Art::FillCircle(picture, {r, r}, r, bottom);
@@ -203,7 +206,7 @@ Picture Disc(Color top, Color bottom, Art::IconFunction icon) {
 struct PowerLook {
     std::string_view power;
     Color top, bottom;
-    Art::IconFunction icon;
+    Icons::Draw icon;
 };
 
 // One level of a power: its glyph on a tile of the power's colour, and level + 1 pips under it.
@@ -223,9 +226,9 @@ Picture LevelTilePicture(const PowerLook& look, int level) {
 
 const std::array<PowerLook, 3>& PowerLooks() {
     static const std::array<PowerLook, 3> looks{{
-        {"BulletPower", ORANGE, ORANGE_DEEP, Art::IconBullet},
-        {"ShieldPower", TEAL, TEAL_DEEP, Art::IconShield},
-        {"SlowMotionPower", BLUE, BLUE_DEEP, Art::IconHourglass},
+        {"BulletPower", ORANGE, ORANGE_DEEP, Icons::Bullet},
+        {"ShieldPower", TEAL, TEAL_DEEP, Icons::Shield},
+        {"SlowMotionPower", BLUE, BLUE_DEEP, Icons::Hourglass},
     }};
     return looks;
 }
@@ -256,13 +259,13 @@ void Generate(Pictures& pictures) {
         Art::FillCapsule(picture, {centre.x - r * 0.38f, MARGIN + r * 0.34f}, {centre.x + r * 0.1f, MARGIN + r * 0.26f},
                          r * 0.16f, GLOSS);
         const float glyph = REPLAY_BUTTON_SIZE * 0.5f;
-        Art::IconReplay(picture, {centre.x - glyph * 0.5f, centre.y - glyph * 0.5f + 1, glyph, glyph}, WHITE);
+        Icons::Replay(picture, {centre.x - glyph * 0.5f, centre.y - glyph * 0.5f + 1, glyph, glyph}, WHITE);
         return picture;
     });
     AddOnce(pictures, GIFT_PILL, [] { return OfferPill(CORAL, CORAL_DEEP); });
     AddOnce(pictures, CHARACTER_PILL, [] { return OfferPill(PURPLE, PURPLE_DEEP); });
-    AddOnce(pictures, GIFT_GLYPH, [] { return Glyph(Art::IconGift); });
-    AddOnce(pictures, STAR_GLYPH, [] { return Glyph(Art::IconStar); });
+    AddOnce(pictures, GIFT_GLYPH, [] { return Glyph(Icons::Gift); });
+    AddOnce(pictures, STAR_GLYPH, [] { return Glyph(Icons::Star); });
     AddOnce(pictures, OFFER_ROW, [] { return WhiteCard(OFFER_ROW_SIZE); });
     AddOnce(pictures, POWER_ROW, [] { return WhiteCard(POWER_ROW_SIZE); });
     AddOnce(pictures, BUY_BUTTON, [] {
@@ -277,10 +280,10 @@ void Generate(Pictures& pictures) {
                GREEN_DEEP);
         return picture;
     });
-    AddOnce(pictures, GIFT_DISC, [] { return Disc(CORAL, CORAL_DEEP, Art::IconGift); });
-    AddOnce(pictures, CHARACTER_DISC, [] { return Disc(PURPLE, PURPLE_DEEP, Art::IconStar); });
-    AddOnce(pictures, VIDEO_DISC, [] { return Disc(GOLD, GOLD_DEEP, Art::IconVideo); });
-    AddOnce(pictures, LIKE_DISC, [] { return Disc(BLUE, BLUE_DEEP, Art::IconLike); });
+    AddOnce(pictures, GIFT_DISC, [] { return Disc(CORAL, CORAL_DEEP, Icons::Gift); });
+    AddOnce(pictures, CHARACTER_DISC, [] { return Disc(PURPLE, PURPLE_DEEP, Icons::Star); });
+    AddOnce(pictures, VIDEO_DISC, [] { return Disc(GOLD, GOLD_DEEP, Icons::Video); });
+    AddOnce(pictures, LIKE_DISC, [] { return Disc(BLUE, BLUE_DEEP, Icons::Like); });
     AddOnce(pictures, BOTTOM_BAR, BottomBar);
     AddOnce(pictures, SHARE_BUTTON, [] {
         Picture picture = Canvas({SHARE_BUTTON_SIZE, SHARE_BUTTON_SIZE});
@@ -289,7 +292,7 @@ void Generate(Pictures& pictures) {
         Art::FillCircle(picture, {MARGIN + r, MARGIN + r}, r, BLUE_DEEP);
         Art::FillLinearGradient(picture, {MARGIN + 3, MARGIN + 1, SHARE_BUTTON_SIZE - 6, SHARE_BUTTON_SIZE - 8}, r,
                                 BLUE, BLUE_DEEP, 90);
-        Art::IconShare(picture, {MARGIN + r * 0.5f, MARGIN + r * 0.5f + 1, r, r}, WHITE);
+        Icons::Share(picture, {MARGIN + r * 0.5f, MARGIN + r * 0.5f + 1, r, r}, WHITE);
         return picture;
     });
     for (const PowerLook& look : PowerLooks())

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/art/Icons.h"
 #include "content/art/PlayfieldArt.h"
 #include "content/ui/UiValues.h"
 #include "engine/render/Art.h"
@@ -28,7 +29,7 @@ Picture Canvas(Vector2 shape) {
 }
 
 // A raised disc: shadow, a darker rim along the bottom, the face graded top to bottom and a gloss.
-Picture RoundButton(float diameter, Color top, Color bottom, Art::IconFunction icon, Color iconColor = WHITE,
+Picture RoundButton(float diameter, Color top, Color bottom, Icons::Draw icon, Color iconColor = WHITE,
                     float iconShare = 0.5f) {
     Picture picture = Canvas({diameter, diameter});
     const float r = diameter * 0.5f;
@@ -74,14 +75,14 @@ Picture Halo(float diameter) {
     return picture;
 }
 
-Picture Glyph(float side, Art::IconFunction icon, Color color) {
+Picture Glyph(float side, Icons::Draw icon, Color color) {
     Picture picture(static_cast<int>(side), static_cast<int>(side));
     icon(picture, {0, 0, side, side}, color);
     return picture;
 }
 
 // Icon on a soft disc of its own colour, for the dialog.
-Picture DialogIcon(Art::IconFunction icon, Color color) {
+Picture DialogIcon(Icons::Draw icon, Color color) {
     const float side = DIALOG_ICON;
     Picture picture(static_cast<int>(side), static_cast<int>(side));
     Art::FillCircle(picture, {side * 0.5f, side * 0.5f}, side * 0.5f, color.WithAlpha(0.16f));
@@ -148,8 +149,8 @@ Picture RecordBadge() {
     Picture picture = Pill(RECORD_BADGE_SIZE, RECORD_BADGE_SIZE.y * 0.5f, GOLD, GOLD_DEEP);
     const float side = RECORD_BADGE_SIZE.y * 0.5f;
     const float y = MARGIN + (RECORD_BADGE_SIZE.y - side) * 0.5f - 1;
-    Art::IconStar(picture, {MARGIN + 16, y, side, side}, WHITE);
-    Art::IconStar(picture, {MARGIN + RECORD_BADGE_SIZE.x - 16 - side, y, side, side}, WHITE);
+    Icons::Star(picture, {MARGIN + 16, y, side, side}, WHITE);
+    Icons::Star(picture, {MARGIN + RECORD_BADGE_SIZE.x - 16 - side, y, side, side}, WHITE);
     return picture;
 }
 
@@ -190,31 +191,31 @@ template <typename Draw> void AddOnce(Pictures& pictures, std::string_view name,
 void Generate(Pictures& pictures) {
     const float row = ROW_BUTTON_SIZE;
     AddOnce(pictures, PLAY_BUTTON,
-            [] { return RoundButton(PLAY_DIAMETER, ORANGE, ORANGE_DEEP, Art::IconPlay, WHITE, 0.56f); });
+            [] { return RoundButton(PLAY_DIAMETER, ORANGE, ORANGE_DEEP, Icons::Play, WHITE, 0.56f); });
     AddOnce(pictures, POWER_UP_BUTTON,
-            [] { return RoundButton(POWER_UP_DIAMETER, TEAL, TEAL_DEEP, Art::IconLightning, WHITE, 0.54f); });
+            [] { return RoundButton(POWER_UP_DIAMETER, TEAL, TEAL_DEEP, Icons::Lightning, WHITE, 0.54f); });
     AddOnce(pictures, RESUME_BUTTON,
-            [] { return RoundButton(RESUME_DIAMETER, GREEN, GREEN_DEEP, Art::IconPlay, WHITE, 0.56f); });
+            [] { return RoundButton(RESUME_DIAMETER, GREEN, GREEN_DEEP, Icons::Play, WHITE, 0.56f); });
     AddOnce(pictures, PAUSE_BUTTON,
-            [] { return RoundButton(PAUSE_BUTTON_SIZE, WHITE, CARD_BOTTOM, Art::IconPause, INK, 0.5f); });
+            [] { return RoundButton(PAUSE_BUTTON_SIZE, WHITE, CARD_BOTTOM, Icons::Pause, INK, 0.5f); });
     AddOnce(pictures, SETTINGS_BUTTON,
-            [] { return RoundButton(CORNER_BUTTON_SIZE.x, WHITE, CARD_BOTTOM, Art::IconGear, INK, 0.56f); });
+            [] { return RoundButton(CORNER_BUTTON_SIZE.x, WHITE, CARD_BOTTOM, Icons::Gear, INK, 0.56f); });
     AddOnce(pictures, SHOP_BUTTON,
-            [] { return RoundButton(CORNER_BUTTON_SIZE.x, GOLD, GOLD_DEEP, Art::IconCart, WHITE, 0.56f); });
-    AddOnce(pictures, LEADERBOARD_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconLeaderboard); });
-    AddOnce(pictures, ACHIEVEMENT_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconMedal); });
-    AddOnce(pictures, RATE_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconStar); });
+            [] { return RoundButton(CORNER_BUTTON_SIZE.x, GOLD, GOLD_DEEP, Icons::Cart, WHITE, 0.56f); });
+    AddOnce(pictures, LEADERBOARD_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Icons::Leaderboard); });
+    AddOnce(pictures, ACHIEVEMENT_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Icons::Medal); });
+    AddOnce(pictures, RATE_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Icons::Star); });
     AddOnce(pictures, MORE_BUTTON, [row] { return RoundButton(row, WHITE, CARD_BOTTOM, IconMore, INK); });
-    AddOnce(pictures, LIKE_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconLike); });
-    AddOnce(pictures, FOLLOW_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Art::IconFollow); });
-    AddOnce(pictures, LESS_BUTTON, [row] { return RoundButton(row, WHITE, CARD_BOTTOM, Art::IconBack, INK, 0.46f); });
+    AddOnce(pictures, LIKE_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Icons::Like); });
+    AddOnce(pictures, FOLLOW_BUTTON, [row] { return RoundButton(row, BLUE, BLUE_DEEP, Icons::Follow); });
+    AddOnce(pictures, LESS_BUTTON, [row] { return RoundButton(row, WHITE, CARD_BOTTOM, Icons::Back, INK, 0.46f); });
     AddOnce(pictures, CLOSE_BUTTON,
-            [] { return RoundButton(UiValues::CLOSE_BUTTON_SIZE, CORAL, CORAL_DEEP, Art::IconClose, WHITE, 0.44f); });
+            [] { return RoundButton(UiValues::CLOSE_BUTTON_SIZE, CORAL, CORAL_DEEP, Icons::Close, WHITE, 0.44f); });
     AddOnce(pictures, BACK_BUTTON,
-            [] { return RoundButton(CORNER_BUTTON_SIZE.x, WHITE, CARD_BOTTOM, Art::IconBack, INK, 0.5f); });
-    AddOnce(pictures, HOME_BUTTON, [] { return RoundButton(RESUME_DIAMETER * 0.7f, BLUE, BLUE_DEEP, Art::IconHome); });
+            [] { return RoundButton(CORNER_BUTTON_SIZE.x, WHITE, CARD_BOTTOM, Icons::Back, INK, 0.5f); });
+    AddOnce(pictures, HOME_BUTTON, [] { return RoundButton(RESUME_DIAMETER * 0.7f, BLUE, BLUE_DEEP, Icons::Home); });
     AddOnce(pictures, REPLAY_BUTTON,
-            [] { return RoundButton(RESUME_DIAMETER * 0.7f, ORANGE, ORANGE_DEEP, Art::IconReplay); });
+            [] { return RoundButton(RESUME_DIAMETER * 0.7f, ORANGE, ORANGE_DEEP, Icons::Replay); });
 
     AddOnce(pictures, GREEN_PILL,
             [] { return Pill(DIALOG_BUTTON_SIZE, DIALOG_BUTTON_SIZE.y * 0.5f, GREEN, GREEN_DEEP); });
@@ -239,20 +240,20 @@ void Generate(Pictures& pictures) {
 
     AddOnce(pictures, ALERT_BADGE, AlertBadge);
     AddOnce(pictures, RECORD_BADGE, RecordBadge);
-    AddOnce(pictures, WARNING_ICON, [] { return DialogIcon(Art::IconWarning, GOLD_DEEP); });
-    AddOnce(pictures, RATE_ICON, [] { return DialogIcon(Art::IconStar, GOLD_DEEP); });
-    AddOnce(pictures, SUCCESS_ICON, [] { return DialogIcon(Art::IconTrophy, GREEN_DEEP); });
+    AddOnce(pictures, WARNING_ICON, [] { return DialogIcon(Icons::Warning, GOLD_DEEP); });
+    AddOnce(pictures, RATE_ICON, [] { return DialogIcon(Icons::Star, GOLD_DEEP); });
+    AddOnce(pictures, SUCCESS_ICON, [] { return DialogIcon(Icons::Trophy, GREEN_DEEP); });
     AddOnce(pictures, RUBY_ICON, [] { return DialogIcon(IconGem, CORAL_DEEP); });
-    AddOnce(pictures, COIN_ICON, [] { return Glyph(64, Art::IconCoin, GOLD); });
-    AddOnce(pictures, TROPHY_ICON, [] { return Glyph(40, Art::IconTrophy, GOLD_DEEP); });
-    AddOnce(pictures, VIDEO_ICON, [] { return Glyph(52, Art::IconVideo, WHITE); });
-    AddOnce(pictures, SHIELD_ICON, [] { return Glyph(64, Art::IconShield, TEAL_DEEP); });
-    AddOnce(pictures, HOURGLASS_ICON, [] { return Glyph(64, Art::IconHourglass, BLUE_DEEP); });
-    AddOnce(pictures, BULLET_ICON, [] { return Glyph(64, Art::IconBullet, ORANGE_DEEP); });
-    AddOnce(pictures, SHARE_ICON, [] { return Glyph(44, Art::IconShare, WHITE); });
-    AddOnce(pictures, LEFT_ARROW, [] { return Glyph(72, Art::IconBack, INK); });
+    AddOnce(pictures, COIN_ICON, [] { return Glyph(64, Icons::Coin, GOLD); });
+    AddOnce(pictures, TROPHY_ICON, [] { return Glyph(40, Icons::Trophy, GOLD_DEEP); });
+    AddOnce(pictures, VIDEO_ICON, [] { return Glyph(52, Icons::Video, WHITE); });
+    AddOnce(pictures, SHIELD_ICON, [] { return Glyph(64, Icons::Shield, TEAL_DEEP); });
+    AddOnce(pictures, HOURGLASS_ICON, [] { return Glyph(64, Icons::Hourglass, BLUE_DEEP); });
+    AddOnce(pictures, BULLET_ICON, [] { return Glyph(64, Icons::Bullet, ORANGE_DEEP); });
+    AddOnce(pictures, SHARE_ICON, [] { return Glyph(44, Icons::Share, WHITE); });
+    AddOnce(pictures, LEFT_ARROW, [] { return Glyph(72, Icons::Back, INK); });
     AddOnce(pictures, RIGHT_ARROW, [] {
-        Picture arrow = Glyph(72, Art::IconBack, INK);
+        Picture arrow = Glyph(72, Icons::Back, INK);
         Mirror(arrow);
         return arrow;
     });
@@ -264,9 +265,9 @@ void Generate(Pictures& pictures) {
         return white;
     });
     AddOnce(pictures, LOADING, Loading);
-    AddOnce(pictures, SOUND_ON, [] { return Glyph(SETTING_ICON, Art::IconSoundOn, INK); });
-    AddOnce(pictures, SOUND_OFF, [] { return Glyph(SETTING_ICON, Art::IconSoundOff, INK_SOFT); });
-    AddOnce(pictures, MUSIC_ON, [] { return Glyph(SETTING_ICON, Art::IconMusicOn, INK); });
-    AddOnce(pictures, MUSIC_OFF, [] { return Glyph(SETTING_ICON, Art::IconMusicOff, INK_SOFT); });
+    AddOnce(pictures, SOUND_ON, [] { return Glyph(SETTING_ICON, Icons::SoundOn, INK); });
+    AddOnce(pictures, SOUND_OFF, [] { return Glyph(SETTING_ICON, Icons::SoundOff, INK_SOFT); });
+    AddOnce(pictures, MUSIC_ON, [] { return Glyph(SETTING_ICON, Icons::MusicOn, INK); });
+    AddOnce(pictures, MUSIC_OFF, [] { return Glyph(SETTING_ICON, Icons::MusicOff, INK_SOFT); });
 }
 } // namespace UiArt

@@ -43,7 +43,8 @@ std::vector<std::shared_ptr<const AudioClip>> GameSounds::SynthesizeAll() {
 
 std::shared_ptr<const AudioClip> GameSounds::Synthesize(std::string_view name) {
     for (const Recipe& recipe : RECIPES) {
-        if (recipe.name == name) return std::make_shared<const AudioClip>(AudioClip{std::string(name), recipe.make()});
+        if (recipe.name == name)
+            return std::make_shared<const AudioClip>(AudioClip::FromFloat(std::string(name), recipe.make()));
     }
     return nullptr;
 }

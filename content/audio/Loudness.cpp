@@ -35,42 +35,39 @@ Biquad HighPass() {
 double ToLoudness(double meanSquare) {
     return meanSquare > 0 ? OFFSET + 10.0 * std::log10(meanSquare) : Loudness::SILENT;
 }
-} // namespace
 
-double Loudness::Integrated(std::span<const float> stereo) {
+// The K-weighted power is summed over each 400 ms block as the samples go by: only the last block's powers are kept
+// (a ring), not the whole clip's, and every block adds its powers in the same order as a sum over an array would.
+template <typename Sample> double Measure(std::size_t frames, Sample sample) {
     static_assert(AudioClip::SAMPLE_RATE == 48000, "the K filter's coefficients are those for 48 kHz");
-    const size_t frames = stereo.size() / AudioClip::CHANNELS;
-    if (frames == 0) return SILENT;
+    if (frames == 0) return Loudness::SILENT;
 
-    // Squared K-weighted samples, both channels summed (each weighs 1).
-    std::vector<double> power(frames);
+    const auto block = static_cast<std::size_t>(BLOCK_SECONDS * AudioClip::SAMPLE_RATE);
+    const auto step = static_cast<std::size_t>(STEP_SECONDS * AudioClip::SAMPLE_RATE);
+    std::vector<double> recent(std::min(frames, block));
+    std::vector<double> blocks;
+    double whole = 0;
     Biquad shelf[2] = {Shelf(), Shelf()};
     Biquad highPass[2] = {HighPass(), HighPass()};
-    for (size_t i = 0; i < frames; ++i) {
-        double sum = 0;
-        for (int c = 0; c < 2; ++c) {
-            const double y = highPass[c].Step(shelf[c].Step(stereo[2 * i + static_cast<size_t>(c)]));
-            sum += y * y;
+    for (std::size_t i = 0; i < frames; ++i) {
+        // Squared K-weighted samples, both channels summed (each weighs 1).
+        double power = 0;
+        for (std::size_t c = 0; c < 2; ++c) {
+            const double y = highPass[c].Step(shelf[c].Step(sample(2 * i + c)));
+            power += y * y;
         }
-        power[i] = sum;
-    }
-
-    const auto block = static_cast<size_t>(BLOCK_SECONDS * AudioClip::SAMPLE_RATE);
-    const auto step = static_cast<size_t>(STEP_SECONDS * AudioClip::SAMPLE_RATE);
-    std::vector<double> blocks;
-    if (frames <= block) {
-        double sum = 0;
-        for (double p : power)
-            sum += p;
-        blocks.push_back(sum / static_cast<double>(frames));
-    } else {
-        for (size_t start = 0; start + block <= frames; start += step) {
-            double sum = 0;
-            for (size_t i = start; i < start + block; ++i)
-                sum += power[i];
-            blocks.push_back(sum / static_cast<double>(block));
+        if (frames <= block) {
+            whole += power;
+            continue;
         }
+        recent[i % block] = power;
+        if (i + 1 < block || (i + 1 - block) % step != 0) continue;
+        double sum = 0;
+        for (std::size_t k = i + 1 - block; k <= i; ++k)
+            sum += recent[k % block];
+        blocks.push_back(sum / static_cast<double>(block));
     }
+    if (frames <= block) blocks.push_back(whole / static_cast<double>(frames));
 
     auto gatedMean = [&](double gate) {
         double sum = 0;
@@ -84,6 +81,15 @@ double Loudness::Integrated(std::span<const float> stereo) {
         return count > 0 ? sum / count : 0.0;
     };
     const double aboveSilence = gatedMean(ABSOLUTE_GATE);
-    if (aboveSilence <= 0) return SILENT;
+    if (aboveSilence <= 0) return Loudness::SILENT;
     return ToLoudness(gatedMean(std::max(ABSOLUTE_GATE, ToLoudness(aboveSilence) + RELATIVE_GATE)));
+}
+} // namespace
+
+double Loudness::Integrated(std::span<const float> stereo) {
+    return Measure(stereo.size() / AudioClip::CHANNELS, [&](std::size_t i) { return stereo[i]; });
+}
+
+double Loudness::Integrated(const AudioClip& clip) {
+    return Measure(static_cast<std::size_t>(clip.FrameCount()), [&](std::size_t i) { return clip.At(i); });
 }

@@ -5,10 +5,14 @@
 
 #include <span>
 
+struct AudioClip;
+
 namespace Loudness {
 // Gated loudness of interleaved stereo samples at the clip rate; a clip shorter than one block is measured as one
 // block. Silence reads as SILENT.
 double Integrated(std::span<const float> stereo);
+// The same of a stored clip.
+double Integrated(const AudioClip& clip);
 
 inline constexpr double SILENT = -120.0;
 } // namespace Loudness

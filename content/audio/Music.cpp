@@ -217,13 +217,16 @@ void Lead(Track& track, NoteCache& cache) {
 // loop end sound at its start and the loop has no seam.
 std::vector<float> Music() {
     Track track(LOOP_SECONDS, true);
-    Noise noise(0x5EED5u);
-    NoteCache cache;
-    Drums(track, cache, noise);
-    Bass(track, cache);
-    Pads(track);
-    Arpeggio(track, cache);
-    Lead(track, cache);
+    {
+        // The rendered notes go before the track is measured and scaled.
+        Noise noise(0x5EED5u);
+        NoteCache cache;
+        Drums(track, cache, noise);
+        Bass(track, cache);
+        Pads(track);
+        Arpeggio(track, cache);
+        Lead(track, cache);
+    }
     Echo(track, ECHO_SECONDS, ECHO_FEEDBACK, ECHO_WET);
     return Finish(track, GameSounds::MUSIC_LOUDNESS, false);
 }

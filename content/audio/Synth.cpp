@@ -153,6 +153,8 @@ void Echo(Track& track, double delaySeconds, float feedback, float wet) {
             }
         }
     }
+    // The send has been heard; a looping track's is as long as the music.
+    track.send = {};
 }
 
 std::vector<float> Finish(Track& track, double loudness, bool fadeOut) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -189,10 +190,11 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
         ReleaseTail(v);
         return;
     }
-    const float* samples = v.clip->samples.data();
+    const std::int16_t* samples = v.clip->samples.data();
     const int end = v.clip->FrameCount();
     const double step = v.pitch;
-    const float gain = v.volume;
+    // The clip's scale rides on the gain: one multiply a sample turns stored values into -1..1 at the voice's volume.
+    const float gain = v.volume / AudioClip::FULL_SCALE;
     double position = v.position;
     float left = v.lastLeft;
     float right = v.lastRight;
@@ -202,10 +204,11 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
         // Past the last frame a loop interpolates towards its first frame, which is what makes the wrap seamless.
         int j = i + 1;
         if (j >= end) j = v.loop ? 0 : i;
-        const float* a = samples + 2 * i;
-        const float* b = samples + 2 * j;
-        left = (a[0] + (b[0] - a[0]) * t) * gain;
-        right = (a[1] + (b[1] - a[1]) * t) * gain;
+        const std::int16_t* a = samples + 2 * i;
+        const std::int16_t* b = samples + 2 * j;
+        const float aLeft = a[0], aRight = a[1];
+        left = (aLeft + (static_cast<float>(b[0]) - aLeft) * t) * gain;
+        right = (aRight + (static_cast<float>(b[1]) - aRight) * t) * gain;
         out[2 * f] += left;
         out[2 * f + 1] += right;
         position += step;

@@ -1,9 +1,10 @@
 #pragma once
-// Mixes a fixed set of voices into one stereo float stream at 48 kHz. Each voice plays a shared clip, resampled by its
-// pitch with linear interpolation, at its own volume, once or looping. The main thread drives the voices; the audio
-// device's thread calls Mix. Every main-thread call takes the lock the device installs (a no-op without a device),
-// and a clip is only ever released on the main thread, outside the lock, so the audio thread never frees memory.
-// Without a device the game calls Advance each frame instead, so positions and "playing" still move as they would.
+// Mixes a fixed set of voices into one stereo float stream at 48 kHz. Each voice plays a shared 16-bit clip, resampled
+// by its pitch with linear interpolation, at its own volume, once or looping. The main thread drives the voices; the
+// audio device's thread calls Mix. Every main-thread call takes the lock the device installs (a no-op without a
+// device), and a clip is only ever released on the main thread, outside the lock, so the audio thread never frees
+// memory. Without a device the game calls Advance each frame instead, so positions and "playing" still move as they
+// would.
 //
 // Output level: voices are summed and passed through a soft limiter that is transparent below LIMITER_THRESHOLD and
 // bends smoothly towards full scale above it, so |out| <= 1 for any number of voices at any volume. A fixed headroom

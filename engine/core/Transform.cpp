@@ -71,7 +71,7 @@ Transform* Transform::Find(std::string_view name) const {
     return nullptr;
 }
 
-int Transform::GetSiblingIndex() const {
+int Transform::SiblingIndex() const {
     if (!parent) return 0;
     auto& siblings = parent->children;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());

@@ -53,7 +53,7 @@ public:
     const std::vector<Transform*>& Children() const { return children; }
     // The first direct child with this name, or nullptr.
     Transform* Find(std::string_view name) const;
-    int GetSiblingIndex() const;
+    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(-1); }
     bool IsChildOf(const Transform& ancestor) const;

@@ -89,3 +89,7 @@ void Art::DropShadowCircle(Picture& picture, vec2 centre, float radius, float bl
         picture, SpanOf(picture, at - radius - soft, at + radius + soft),
         [&](vec2 p) { return 1.0f - SmoothStep(-soft, soft, SdCircle(p, at, radius)); }, [&](vec2) { return color; });
 }
+
+vec2 Art::Direction(float degrees) {
+    return ArtRaster::Direction(degrees);
+}

@@ -1,16 +1,14 @@
 #pragma once
-// The rasteriser behind Art: signed distances, anti-aliased coverage, edge lists for polygons, the blend into a
-// picture, and the Pen that icons are drawn with on a 100 x 100 design grid. Shared by the drawing primitives
-// (Art.cpp) and the icons (ArtIcons.cpp); not for use outside the render module.
+// The rasteriser behind Art and Pen: signed distances, anti-aliased coverage, edge lists for polygons and the
+// blend into a picture. Shared by Art.cpp and Pen.cpp; not for use outside the render module (draw with Art's
+// primitives or a Pen).
 
 #include "engine/render/Art.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <vector>
 
 namespace ArtRaster {
@@ -64,10 +62,9 @@ struct ArcPath {
     float radius, startDegrees, sweep;
     vec2 first, last;
 
-    ArcPath(vec2 centre, float radius, float startDegrees, float endDegrees)
-        : centre(centre), radius(radius), startDegrees(startDegrees),
-          sweep(std::clamp(endDegrees - startDegrees, 0.0f, 360.0f)), first(centre + Direction(startDegrees) * radius),
-          last(centre + Direction(endDegrees) * radius) {}
+    ArcPath(vec2 at, float r, float fromDegrees, float toDegrees)
+        : centre(at), radius(r), startDegrees(fromDegrees), sweep(std::clamp(toDegrees - fromDegrees, 0.0f, 360.0f)),
+          first(at + Direction(fromDegrees) * r), last(at + Direction(toDegrees) * r) {}
 
     float DistanceTo(vec2 p) const {
         const vec2 d = p - centre;
@@ -173,132 +170,4 @@ inline vec2 RectCentre(const Art::Rect& rect) {
 inline vec2 RectHalf(const Art::Rect& rect) {
     return {rect.width * 0.5f, rect.height * 0.5f};
 }
-
-// Builds one glyph as a coverage mask in a 100 × 100 design square fitted into a rect, then inks it. Shapes are
-// added (union) or cut (cleared, for holes and gaps), so a glyph keeps its cut-outs even when drawn over a
-// button. The mask covers only the rect, which keeps every glyph inside it.
-class Pen {
-public:
-    static constexpr float SIZE = 100.0f;
-
-    Pen(Picture& picture, const Art::Rect& rect)
-        : picture(picture), scale(std::max(std::min(rect.width, rect.height), 0.0f) / SIZE),
-          origin(RectCentre(rect) - vec2(SIZE * 0.5f) * scale),
-          span{ToIndex(std::floor(rect.x), picture.width), ToIndex(std::floor(rect.y), picture.height),
-               ToIndex(std::ceil(rect.x + rect.width), picture.width),
-               ToIndex(std::ceil(rect.y + rect.height), picture.height)},
-          stride(std::max(span.x1 - span.x0, 0)),
-          mask(static_cast<size_t>(stride) * std::max(span.y1 - span.y0, 0), 0.0f) {}
-
-    void Circle(vec2 centre, float radius, bool isCut = false) {
-        Apply(centre - radius, centre + radius, isCut, [=](vec2 q) { return SdCircle(q, centre, radius); });
-    }
-    void Ring(vec2 centre, float radius, float width, bool isCut = false) {
-        const float reach = radius + width * 0.5f;
-        Apply(centre - reach, centre + reach, isCut,
-              [=](vec2 q) { return std::abs(glm::length(q - centre) - radius) - width * 0.5f; });
-    }
-    void Box(vec2 lo, vec2 hi, float radius, bool isCut = false) {
-        const vec2 centre = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
-        Apply(lo, hi, isCut, [=](vec2 q) { return SdRoundBox(q, centre, half, radius); });
-    }
-    void TurnedBox(vec2 centre, vec2 half, float degrees, float radius, bool isCut = false) {
-        const float reach = glm::length(half);
-        const vec2 axis = Direction(degrees);
-        Apply(centre - reach, centre + reach, isCut, [=](vec2 q) {
-            // Into the box's own frame: turn by -degrees.
-            const vec2 d = q - centre;
-            return SdRoundBox({d.x * axis.x + d.y * axis.y, d.y * axis.x - d.x * axis.y}, vec2(0), half, radius);
-        });
-    }
-    void Line(vec2 a, vec2 b, float width, bool isCut = false) {
-        const float r = width * 0.5f;
-        Apply(glm::min(a, b) - r, glm::max(a, b) + r, isCut, [=](vec2 q) { return DistanceToSegment(q, a, b) - r; });
-    }
-    void Arc(vec2 centre, float radius, float width, float startDegrees, float endDegrees, bool isCut = false) {
-        const float reach = radius + width * 0.5f;
-        const ArcPath arc(centre, radius, startDegrees, endDegrees);
-        Apply(centre - reach, centre + reach, isCut, [&](vec2 q) { return arc.DistanceTo(q) - width * 0.5f; });
-    }
-    // A polygon whose corners are rounded by growing it by `rounding`, so give the points inset by as much.
-    void Polygon(std::span<const vec2> points, float rounding = 0, bool isCut = false) {
-        const EdgeList polygon(points);
-        Apply(Lowest(points) - rounding, Highest(points) + rounding, isCut,
-              [&](vec2 q) { return polygon.SignedDistance(q) - rounding; });
-    }
-    void Polygon(std::initializer_list<vec2> points, float rounding = 0, bool isCut = false) {
-        Polygon(std::span<const vec2>(points.begin(), points.size()), rounding, isCut);
-    }
-    // A band of the given width centred on the polygon's outline.
-    void PolygonOutline(std::initializer_list<vec2> points, float width, bool isCut = false) {
-        const std::span<const vec2> outline(points.begin(), points.size());
-        const EdgeList polygon(outline);
-        Apply(Lowest(outline) - width, Highest(outline) + width, isCut,
-              [&](vec2 q) { return std::abs(polygon.SignedDistance(q)) - width * 0.5f; });
-    }
-    // An arrowhead whose base is centred on `base`, pointing along `direction`.
-    void ArrowHead(vec2 base, vec2 direction, float length, float halfWidth, float rounding, bool isCut = false) {
-        const vec2 d = glm::normalize(direction), n(-d.y, d.x);
-        Polygon({base + n * halfWidth, base + d * length, base - n * halfWidth}, rounding, isCut);
-    }
-    // A five-pointed star.
-    void Star(vec2 centre, float outer, float inner, float rounding, bool isCut = false) {
-        std::array<vec2, 10> p;
-        for (int i = 0; i < 10; ++i)
-            p[i] = centre + Direction(-90.0f + 36.0f * static_cast<float>(i)) * (i % 2 ? inner : outer);
-        Polygon(p, rounding, isCut);
-    }
-
-    // Lays the mask over the picture in the colour and clears it for the next layer.
-    void Ink(const Color& color) {
-        for (int y = span.y0; y < span.y1; ++y) {
-            for (int x = span.x0; x < span.x1; ++x) {
-                float& m = mask[static_cast<size_t>(y - span.y0) * stride + (x - span.x0)];
-                if (m > 0) Blend(picture.At(x, y), color, m);
-                m = 0;
-            }
-        }
-    }
-
-private:
-    static vec2 Lowest(std::span<const vec2> points) {
-        vec2 lo(1e9f);
-        for (const vec2& p : points)
-            lo = glm::min(lo, p);
-        return lo;
-    }
-    static vec2 Highest(std::span<const vec2> points) {
-        vec2 hi(-1e9f);
-        for (const vec2& p : points)
-            hi = glm::max(hi, p);
-        return hi;
-    }
-
-    // Adds or cuts the shape whose signed distance (in design units) sdf gives, within the design box [lo, hi].
-    template <typename Sdf> void Apply(vec2 lo, vec2 hi, bool isCut, Sdf&& sdf) {
-        if (scale <= 0) return;
-        const vec2 pixelLo = origin + lo * scale, pixelHi = origin + hi * scale;
-        const int x0 = std::max(span.x0, ToIndex(std::floor(pixelLo.x - FRINGE), span.x1));
-        const int y0 = std::max(span.y0, ToIndex(std::floor(pixelLo.y - FRINGE), span.y1));
-        const int x1 = std::min(span.x1, ToIndex(std::ceil(pixelHi.x + FRINGE), span.x1));
-        const int y1 = std::min(span.y1, ToIndex(std::ceil(pixelHi.y + FRINGE), span.y1));
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                float& m = mask[static_cast<size_t>(y - span.y0) * stride + (x - span.x0)];
-                // Nothing to add to a full pixel, nothing to cut from an empty one.
-                if (isCut ? m <= 0 : m >= 1) continue;
-                const vec2 q = (vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - origin) / scale;
-                const float coverage = Coverage(sdf(q) * scale);
-                m = isCut ? std::min(m, 1.0f - coverage) : std::max(m, coverage);
-            }
-        }
-    }
-
-    Picture& picture;
-    float scale;
-    vec2 origin;
-    Span span;
-    int stride;
-    std::vector<float> mask;
-};
 } // namespace ArtRaster

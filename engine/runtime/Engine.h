@@ -52,7 +52,7 @@ public:
     Pictures& GetPictures() { return pictures; }
     UISystem& UI() { return ui; }
     // The phone-side services (ads, consent, analytics, the web) and what the game did with them.
-    OutsideServices& GetServices() { return *services; }
+    OutsideServices& Services() { return *services; }
     // Messages by name and work posted by outside services, delivered between frames.
     MessageDispatch& Dispatch() { return dispatch; }
 

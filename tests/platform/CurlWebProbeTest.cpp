@@ -117,10 +117,10 @@ TEST(CurlWebProbeTest, TheGamesCheckProbesTheConfiguredAddressAndIsCountedForThe
     EXPECT_FALSE(CNetwork::HasInternet());
     {
         Listener listener("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n");
-        game.engine->GetServices().probeAddress = listener.Url();
+        game.engine->Services().probeAddress = listener.Url();
         EXPECT_TRUE(CNetwork::HasInternet());
     }
-    const ServiceStats& stats = game.engine->GetServices().stats;
+    const ServiceStats& stats = game.engine->Services().stats;
     EXPECT_EQ(stats.internetChecks, 2);
     EXPECT_TRUE(stats.lastInternetAnswer);
 }

@@ -25,7 +25,7 @@ TEST(SdlAudioDeviceTest, TheDeviceThreadPullsSamplesFromTheMixer) {
     AudioDriver driver("dummy");
     Mixer mixer;
     auto clip = std::make_shared<AudioClip>();
-    clip->samples.assign(2 * Mixer::SAMPLE_RATE, 0.1f);
+    clip->samples.assign(2 * Mixer::SAMPLE_RATE, AudioClip::Quantize(0.1f));
     const int voice = mixer.AddVoice();
     mixer.SetClip(voice, clip);
     mixer.SetLoop(voice, true);

@@ -102,8 +102,8 @@ public:
     }
 
     // The stand-ins installed in the running engine.
-    LocalAdNetwork& Ads() const { return static_cast<LocalAdNetwork&>(*engine->GetServices().ads); }
-    LocalConsent& Consent() const { return static_cast<LocalConsent&>(*engine->GetServices().consent); }
+    LocalAdNetwork& Ads() const { return static_cast<LocalAdNetwork&>(*engine->Services().ads); }
+    LocalConsent& Consent() const { return static_cast<LocalConsent&>(*engine->Services().consent); }
 
     long long Counter(std::string_view name) const {
         auto found = engine->counters.find(name);

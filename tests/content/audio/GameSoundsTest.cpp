@@ -16,8 +16,8 @@ const std::vector<std::shared_ptr<const AudioClip>>& Clips() {
 
 float Peak(const AudioClip& clip) {
     float peak = 0;
-    for (float sample : clip.samples)
-        peak = std::max(peak, std::fabs(sample));
+    for (std::size_t i = 0; i < clip.samples.size(); ++i)
+        peak = std::max(peak, std::fabs(clip.At(i)));
     return peak;
 }
 } // namespace
@@ -31,11 +31,12 @@ TEST(GameSoundsTest, EveryClipIsAudibleAndUnderThePeakCeiling) {
         ASSERT_GT(clip.FrameCount(), 0) << clip.name;
         // A NaN would fail both comparisons.
         const float peak = Peak(clip);
-        EXPECT_LE(peak, GameSounds::PEAK_CEILING + 1e-6f) << clip.name;
+        // Storing a clip rounds each sample by up to half a 16-bit step.
+        EXPECT_LE(peak, GameSounds::PEAK_CEILING + 0.5f / AudioClip::FULL_SCALE + 1e-6f) << clip.name;
         EXPECT_GE(peak, 0.05f) << clip.name;
         if (clip.name == GameSounds::MUSIC) continue;
         // An effect starts and ends at rest, so it never clicks in or out.
-        for (float edge : {clip.samples.front(), clip.samples.back()})
+        for (float edge : {clip.At(0), clip.At(clip.samples.size() - 1)})
             EXPECT_LT(std::fabs(edge), 0.02f) << clip.name;
     }
     const auto shoot = GameSounds::Find(Clips(), "shoot");
@@ -49,7 +50,7 @@ TEST(GameSoundsTest, EffectsAreEquallyLoudAndTheMusicSitsSixDecibelsUnder) {
     double quietest = 0, loudest = -200, music = 0, effectSum = 0;
     int effects = 0;
     for (const auto& clip : Clips()) {
-        const double loudness = Loudness::Integrated(clip->samples);
+        const double loudness = Loudness::Integrated(*clip);
         if (clip->name == GameSounds::MUSIC) {
             music = loudness;
             continue;
@@ -73,7 +74,7 @@ TEST(GameSoundsTest, EveryEffectRingsOutBeforeItEnds) {
         auto power = [&](int from) {
             double sum = 0;
             for (int i = 2 * from; i < 2 * std::min(from + WINDOW, frames); ++i)
-                sum += static_cast<double>(clip->samples[i]) * clip->samples[i];
+                sum += static_cast<double>(clip->At(i)) * clip->At(i);
             return sum;
         };
         double loudest = 0;
@@ -97,7 +98,7 @@ TEST(LoudnessTest, AFullScaleSineReadsAsBroadcastMetersDo) {
         s *= 0.5f;
     EXPECT_NEAR(Loudness::Integrated(sine), -6.02, 0.2);
     EXPECT_EQ(Loudness::Integrated(std::vector<float>(1000, 0.0f)), Loudness::SILENT);
-    EXPECT_EQ(Loudness::Integrated({}), Loudness::SILENT);
+    EXPECT_EQ(Loudness::Integrated(std::span<const float>{}), Loudness::SILENT);
 }
 
 TEST(GameSoundsTest, MusicLoopsForTwentySecondsOrMoreWithoutASeam) {
@@ -107,10 +108,9 @@ TEST(GameSoundsTest, MusicLoopsForTwentySecondsOrMoreWithoutASeam) {
     // Across the seam the wave moves no more than it does in the few frames on either side. The neighbourhood is kept
     // tight because the noise of the drums makes larger ones jumpy; a tail dropped at the loop end is ten times over.
     constexpr int NEIGHBOURHOOD = 4;
-    const auto& s = music->samples;
     const int last = music->FrameCount() - 1;
     for (int channel = 0; channel < AudioClip::CHANNELS; ++channel) {
-        auto at = [&](int frame) { return s[2 * frame + channel]; };
+        auto at = [&](int frame) { return music->At(static_cast<std::size_t>(2 * frame + channel)); };
         float local = 0;
         for (int i = 1; i <= NEIGHBOURHOOD; ++i) {
             local = std::max(local, std::fabs(at(i) - at(i - 1)));

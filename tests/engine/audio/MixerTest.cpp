@@ -20,15 +20,20 @@ std::shared_ptr<const AudioClip> Tone(double hz, int frames, float amplitude = 0
     clip->name = "tone";
     for (int i = 0; i < frames; ++i) {
         const auto value = static_cast<float>(amplitude * std::sin(TWO_PI * hz * i / RATE));
-        clip->samples.push_back(value);
-        clip->samples.push_back(value);
+        clip->samples.push_back(AudioClip::Quantize(value));
+        clip->samples.push_back(AudioClip::Quantize(value));
     }
     return clip;
 }
 
+// What a clip holds for this level: the nearest 16-bit step.
+float Stored(float value) {
+    return AudioClip::ToFloat(AudioClip::Quantize(value));
+}
+
 std::shared_ptr<const AudioClip> Constant(float value, int frames) {
     auto clip = std::make_shared<AudioClip>();
-    clip->samples.assign(2 * frames, value);
+    clip->samples.assign(2 * frames, AudioClip::Quantize(value));
     return clip;
 }
 
@@ -113,7 +118,7 @@ TEST(MixerTest, OutputNeverPassesFullScale) {
     // Every voice at full volume on the same full-scale square wave, in phase: the worst sum there is.
     auto square = std::make_shared<AudioClip>();
     for (int i = 0; i < 4800; ++i)
-        square->samples.insert(square->samples.end(), 2, (i / 60) % 2 ? -1.0f : 1.0f);
+        square->samples.insert(square->samples.end(), 2, AudioClip::Quantize((i / 60) % 2 ? -1.0f : 1.0f));
     for (int i = 0; i < Mixer::MAX_VOICES; ++i)
         voices.push_back(PlayingVoice(mixer, square, 1.0f + 0.01f * i, true));
     EXPECT_EQ(mixer.AddVoice(), -1);
@@ -131,7 +136,7 @@ TEST(MixerTest, OutputNeverPassesFullScale) {
     Mixer quiet;
     PlayingVoice(quiet, Constant(0.5f, 100), 1, true);
     for (float sample : Render(quiet, 50))
-        ASSERT_EQ(sample, 0.5f);
+        ASSERT_FLOAT_EQ(sample, Stored(0.5f));
 }
 
 TEST(MixerTest, ALoudSumIsBentBelowFullScaleNotCutOff) {
@@ -143,7 +148,9 @@ TEST(MixerTest, ALoudSumIsBentBelowFullScaleNotCutOff) {
         return Render(mixer, 10)[8];
     };
     const float threshold = Mixer::LIMITER_THRESHOLD;
-    EXPECT_EQ(levelFor(threshold), threshold) << "transparent up to the threshold";
+    // Just under the threshold, so that the clips' rounding cannot lift the sum over it.
+    const float under = threshold - 0.001f;
+    EXPECT_FLOAT_EQ(levelFor(under), 2 * Stored(under / 2)) << "transparent up to the threshold";
     EXPECT_NEAR(levelFor(threshold + 0.01f), threshold + 0.01f, 1e-4f) << "no kink where the bend starts";
     float previous = threshold;
     for (float sum : {0.9f, 1.0f, 1.3f, 1.9f}) {
@@ -162,8 +169,8 @@ TEST(MixerTest, VolumeScalesItsVoiceAndIsHeldBetweenSilenceAndFull) {
         const int voice = PlayingVoice(mixer, Constant(0.5f, 100), 1, true);
         mixer.SetVolume(voice, volume);
         const auto out = Render(mixer, 10);
-        EXPECT_FLOAT_EQ(out[8], level) << "volume " << volume;
-        EXPECT_FLOAT_EQ(out[9], level) << "volume " << volume;
+        EXPECT_FLOAT_EQ(out[8], Stored(0.5f) * level / 0.5f) << "volume " << volume;
+        EXPECT_FLOAT_EQ(out[9], Stored(0.5f) * level / 0.5f) << "volume " << volume;
     }
 }
 
@@ -254,12 +261,13 @@ TEST(MixerTest, ClipsAreOnlyFreedOnTheMainThread) {
     mixer.SetLoop(voice, true);
     constexpr int SWAPS = 200;
     for (int i = 0; i < SWAPS; ++i) {
-        auto clip = std::shared_ptr<const AudioClip>(new AudioClip{"swap", std::vector<float>(2 * 64, 0.1f)},
-                                                     [&](const AudioClip* c) {
-                                                         if (std::this_thread::get_id() != mainThread) ++freedElsewhere;
-                                                         ++freed;
-                                                         delete c;
-                                                     });
+        auto clip = std::shared_ptr<const AudioClip>(
+            new AudioClip{"swap", std::vector<std::int16_t>(2 * 64, AudioClip::Quantize(0.1f))},
+            [&](const AudioClip* c) {
+                if (std::this_thread::get_id() != mainThread) ++freedElsewhere;
+                ++freed;
+                delete c;
+            });
         mixer.SetClip(voice, std::move(clip));
         mixer.Play(voice);
         std::this_thread::yield();
@@ -270,4 +278,21 @@ TEST(MixerTest, ClipsAreOnlyFreedOnTheMainThread) {
     mixer.SetLock({}, {});
     EXPECT_EQ(freed, SWAPS);
     EXPECT_EQ(freedElsewhere, 0);
+}
+
+// Clips are stored in 16 bits: a level rounds to the nearest step, and anything past full scale stops at it instead
+// of wrapping round to the other sign (a loud click).
+TEST(AudioClipTest, StoringRoundsToTheNearestStepAndClipsAtFullScale) {
+    const std::pair<float, std::int16_t> cases[] = {{0, 0},       {0.5f, 16384}, {-0.5f, -16384}, {1, 32767},
+                                                    {-1, -32767}, {1.5f, 32767}, {-7, -32767},    {0.7f, 22937},
+                                                    {1e-5f, 0},   {2e-5f, 1}};
+    for (const auto& [level, stored] : cases)
+        EXPECT_EQ(AudioClip::Quantize(level), stored) << level;
+    for (float level : {0.1f, -0.33f, 0.7f, 0.999f})
+        EXPECT_NEAR(AudioClip::ToFloat(AudioClip::Quantize(level)), level, 0.5f / AudioClip::FULL_SCALE) << level;
+    const float stereo[] = {0.25f, -0.25f, 1.25f, -1.25f};
+    const AudioClip clip = AudioClip::FromFloat("four", stereo);
+    EXPECT_EQ(clip.name, "four");
+    EXPECT_EQ(clip.FrameCount(), 2);
+    EXPECT_EQ(clip.samples, (std::vector<std::int16_t>{8192, -8192, 32767, -32767}));
 }

@@ -331,7 +331,7 @@ TEST_F(SoundManagerTest, MixerOutputFallsInFrequencyDuringAGlide) {
     tone->name = "tone";
     for (int i = 0; i < RATE; ++i) {
         const auto value = static_cast<float>(0.5 * std::sin(6.283185307179586 * TONE_HZ * i / RATE));
-        tone->samples.insert(tone->samples.end(), {value, value});
+        tone->samples.insert(tone->samples.end(), 2, AudioClip::Quantize(value));
     }
     // We drive the mixer ourselves, as the audio device would.
     harness.engine->SetAudioDeviceOpen(true);

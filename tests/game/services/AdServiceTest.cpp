@@ -51,7 +51,7 @@ GameObject* ShowOffer(GameHarness& game) {
 }
 
 ServiceStats& Stats(GameHarness& game) {
-    return game.engine->GetServices().stats;
+    return game.engine->Services().stats;
 }
 } // namespace
 

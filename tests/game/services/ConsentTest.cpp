@@ -18,7 +18,7 @@ DesktopServiceOptions WithConsent(LocalConsent::Mode mode) {
 }
 
 const std::string& Consent(GameHarness& game) {
-    return game.engine->GetServices().stats.consent;
+    return game.engine->Services().stats.consent;
 }
 } // namespace
 
@@ -32,7 +32,7 @@ TEST(ConsentTest, TheFormCoversTheGameUntilAnsweredAndNeverReturnsForTheSameStor
         GameHarness game(WithConsent(LocalConsent::Mode::Ask));
         game.Step(3);
         ASSERT_TRUE(game.IsActive("UIConsent"));
-        EXPECT_TRUE(game.engine->GetServices().stats.adsStarted) << "ads start without waiting for consent";
+        EXPECT_TRUE(game.engine->Services().stats.adsStarted) << "ads start without waiting for consent";
         EXPECT_TRUE(Consent(game).empty());
 
         // The menus wait: neither their buttons nor the back key get through.
@@ -65,6 +65,6 @@ TEST(ConsentTest, AFailedUpdateShowsNoFormAndAdsStillStart) {
     game.Step(3);
     EXPECT_FALSE(game.IsActive("UIConsent"));
     EXPECT_EQ(Consent(game), "error");
-    EXPECT_TRUE(game.engine->GetServices().stats.adsStarted);
+    EXPECT_TRUE(game.engine->Services().stats.adsStarted);
     EXPECT_TRUE(AdService::Instance->IsVideoAvailable());
 }

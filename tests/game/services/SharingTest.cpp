@@ -64,7 +64,7 @@ protected:
         UIHome::Instance->cropSharing->SetActive(true);
         game.Step();
     }
-    DesktopPlugin& Plugin() const { return static_cast<DesktopPlugin&>(*game.engine->GetServices().native); }
+    DesktopPlugin& Plugin() const { return static_cast<DesktopPlugin&>(*game.engine->Services().native); }
     CropSharing& Card() const { return *CropSharing::Instance; }
     bool PermissionDialogShown() const {
         return PopUp::Instance->canvas->ActiveSelf() &&

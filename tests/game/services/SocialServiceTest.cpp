@@ -36,7 +36,7 @@ protected:
         InstallDesktopServices(*game.engine, options);
         game.Step(2);
     }
-    LocalGameService& Service() const { return static_cast<LocalGameService&>(*game.engine->GetServices().game); }
+    LocalGameService& Service() const { return static_cast<LocalGameService&>(*game.engine->Services().game); }
     std::vector<long long> Leaderboard() const {
         std::vector<long long> values;
         for (const auto& score : Service().TopScores(SocialService::LEADERBOARD_ID, 10))

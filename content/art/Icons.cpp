@@ -1,14 +1,18 @@
-// The icons of Art, each drawn with a Pen on a 100 x 100 design grid scaled into the target rectangle.
+// Each icon is drawn with a Pen on its 100 x 100 design square, scaled into the target rectangle.
 
-#include "engine/render/Art.h"
+#include "content/art/Icons.h"
 
-#include "engine/render/ArtRaster.h"
+#include "engine/render/Pen.h"
 
-using glm::vec2;
-using namespace ArtRaster;
+#include <array>
+#include <cmath>
 
+namespace Icons {
 namespace {
-constexpr bool CUT = true;
+using glm::vec2;
+
+constexpr bool CUT = Pen::CUT;
+constexpr float DEGREES = 3.14159265358979f / 180.0f;
 
 // The speaker shared by the two sound icons.
 void Speaker(Pen& pen) {
@@ -26,32 +30,32 @@ void Notes(Pen& pen) {
 }
 } // namespace
 
-void Art::IconPlay(Picture& picture, const Rect& rect, const Color& color) {
+void Play(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Polygon({{36, 25}, {78, 50}, {36, 75}}, 5);
     pen.Ink(color);
 }
 
-void Art::IconPause(Picture& picture, const Rect& rect, const Color& color) {
+void Pause(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Box({27, 20}, {43, 80}, 4);
     pen.Box({57, 20}, {73, 80}, 4);
     pen.Ink(color);
 }
 
-void Art::IconGear(Picture& picture, const Rect& rect, const Color& color) {
+void Gear(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     const vec2 centre(50, 50);
     pen.Circle(centre, 31);
     for (int i = 0; i < 8; ++i) {
         const float angle = 45.0f * static_cast<float>(i);
-        pen.TurnedBox(centre + Direction(angle) * 35.0f, {8, 8}, angle, 2.5f);
+        pen.TurnedBox(centre + Art::Direction(angle) * 35.0f, {8, 8}, angle, 2.5f);
     }
     pen.Circle(centre, 13, CUT);
     pen.Ink(color);
 }
 
-void Art::IconSoundOn(Picture& picture, const Rect& rect, const Color& color) {
+void SoundOn(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     Speaker(pen);
     pen.Arc({52, 50}, 13, 7, -50, 50);
@@ -59,7 +63,7 @@ void Art::IconSoundOn(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconSoundOff(Picture& picture, const Rect& rect, const Color& color) {
+void SoundOff(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     Speaker(pen);
     pen.Line({62, 38}, {84, 62}, 8);
@@ -67,13 +71,13 @@ void Art::IconSoundOff(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconMusicOn(Picture& picture, const Rect& rect, const Color& color) {
+void MusicOn(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     Notes(pen);
     pen.Ink(color);
 }
 
-void Art::IconMusicOff(Picture& picture, const Rect& rect, const Color& color) {
+void MusicOff(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     Notes(pen);
     // A clear gap either side of the slash keeps it readable where it crosses the notes.
@@ -82,13 +86,13 @@ void Art::IconMusicOff(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconStar(Picture& picture, const Rect& rect, const Color& color) {
+void Star(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Star({50, 54}, 42, 18, 3);
     pen.Ink(color);
 }
 
-void Art::IconHeart(Picture& picture, const Rect& rect, const Color& color) {
+void Heart(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     // A square on its corner with a circle on each upper side.
     const float side = 40, r = side * 0.5f;
@@ -102,7 +106,7 @@ void Art::IconHeart(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconTrophy(Picture& picture, const Rect& rect, const Color& color) {
+void Trophy(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Box({27, 14}, {73, 34}, 2);
     pen.Circle({50, 34}, 23);
@@ -115,7 +119,7 @@ void Art::IconTrophy(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconShield(Picture& picture, const Rect& rect, const Color& color) {
+void Shield(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Polygon({{50, 12}, {80, 22}, {80, 48}, {74, 66}, {63, 79}, {50, 88}, {37, 79}, {26, 66}, {20, 48}, {20, 22}},
                 3);
@@ -124,7 +128,7 @@ void Art::IconShield(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconHourglass(Picture& picture, const Rect& rect, const Color& color) {
+void Hourglass(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Box({22, 10}, {78, 19}, 3);
     pen.Box({22, 81}, {78, 90}, 3);
@@ -135,7 +139,7 @@ void Art::IconHourglass(Picture& picture, const Rect& rect, const Color& color) 
     pen.Ink(color);
 }
 
-void Art::IconBullet(Picture& picture, const Rect& rect, const Color& color) {
+void Bullet(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     // A pointed (ogive) nose: two circular arcs from the shoulders meeting at the tip.
     const vec2 tip(50, 10);
@@ -147,7 +151,8 @@ void Art::IconBullet(Picture& picture, const Rect& rect, const Color& color) {
     constexpr int STEPS = 8;
     std::array<vec2, 2 * STEPS + 2> nose;
     for (int i = 0; i <= STEPS; ++i) {
-        const vec2 p = leftCentre + Direction(180.0f + (tipAngle - 180.0f) * static_cast<float>(i) / STEPS) * radius;
+        const vec2 p =
+            leftCentre + Art::Direction(180.0f + (tipAngle - 180.0f) * static_cast<float>(i) / STEPS) * radius;
         nose[i] = p;
         nose[2 * STEPS + 1 - i] = {2 * tip.x - p.x, p.y};
     }
@@ -157,7 +162,7 @@ void Art::IconBullet(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconCoin(Picture& picture, const Rect& rect, const Color& color) {
+void Coin(Picture& picture, const Art::Rect& rect, const Color& color) {
     const Color rim = Color::Lerp(color, Color::FromHex(0x8A4B00, color.a), 0.45f);
     const Color dark = Color::Lerp(color, Color::FromHex(0x8A4B00, color.a), 0.3f);
     const Color light = Color::Lerp(color, Color::White().WithAlpha(color.a), 0.55f);
@@ -176,11 +181,11 @@ void Art::IconCoin(Picture& picture, const Rect& rect, const Color& color) {
     pen.Star({50, 51}, 19, 8.5f, 1.5f);
     pen.Ink(color);
     pen.Arc({50, 50}, 40.5f, 4.5f, 200, 250);
-    pen.Circle(vec2(50, 50) + Direction(262) * 40.5f, 2.2f);
+    pen.Circle(vec2(50, 50) + Art::Direction(262) * 40.5f, 2.2f);
     pen.Ink(Color::White().WithAlpha(0.7f * color.a));
 }
 
-void Art::IconHome(Picture& picture, const Rect& rect, const Color& color) {
+void Home(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Polygon({{14, 50}, {50, 18}, {86, 50}}, 4);
     pen.Box({63, 18}, {74, 40}, 2);
@@ -189,26 +194,26 @@ void Art::IconHome(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconReplay(Picture& picture, const Rect& rect, const Color& color) {
+void Replay(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     const vec2 centre(52, 53);
     const float radius = 29, start = 270, end = 570;
     pen.Arc(centre, radius, 10, start, end);
     // The head sits on the arc's top end and points back along it, counter-clockwise, into the gap.
-    const vec2 top = centre + Direction(start) * radius;
-    const vec2 backwards = -Direction(start + 90.0f);
+    const vec2 top = centre + Art::Direction(start) * radius;
+    const vec2 backwards = -Art::Direction(start + 90.0f);
     pen.ArrowHead(top - backwards * 4.0f, backwards, 19, 15, 2);
     pen.Ink(color);
 }
 
-void Art::IconClose(Picture& picture, const Rect& rect, const Color& color) {
+void Close(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Line({25, 25}, {75, 75}, 14);
     pen.Line({25, 75}, {75, 25}, 14);
     pen.Ink(color);
 }
 
-void Art::IconShare(Picture& picture, const Rect& rect, const Color& color) {
+void Share(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     const vec2 top(70, 25), middle(30, 50), bottom(70, 75);
     pen.Line(middle, top, 7);
@@ -219,7 +224,7 @@ void Art::IconShare(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconLike(Picture& picture, const Rect& rect, const Color& color) {
+void Like(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Box({12, 46}, {28, 86}, 3);
     pen.Polygon({{36, 48}, {50, 30}, {52, 14}, {60, 14}, {66, 24}, {62, 42}, {80, 42}, {86, 50}, {80, 82}, {36, 82}},
@@ -227,7 +232,7 @@ void Art::IconLike(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconFollow(Picture& picture, const Rect& rect, const Color& color) {
+void Follow(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.TurnedBox({47, 61}, {25, 16}, -28, 16);
     pen.Circle({67, 39}, 13);
@@ -238,7 +243,7 @@ void Art::IconFollow(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconLeaderboard(Picture& picture, const Rect& rect, const Color& color) {
+void Leaderboard(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Box({14, 48}, {36, 84}, 3);
     pen.Box({39, 20}, {61, 84}, 3);
@@ -247,7 +252,7 @@ void Art::IconLeaderboard(Picture& picture, const Rect& rect, const Color& color
     pen.Ink(color);
 }
 
-void Art::IconMedal(Picture& picture, const Rect& rect, const Color& color) {
+void Medal(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Polygon({{24, 8}, {42, 8}, {58, 42}, {42, 46}}, 1.5f);
     pen.Polygon({{76, 8}, {58, 8}, {42, 42}, {58, 46}}, 1.5f);
@@ -257,7 +262,7 @@ void Art::IconMedal(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconCart(Picture& picture, const Rect& rect, const Color& color) {
+void Cart(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Line({8, 20}, {20, 20}, 7);
     pen.Line({20, 20}, {31, 66}, 7);
@@ -271,7 +276,7 @@ void Art::IconCart(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconVideo(Picture& picture, const Rect& rect, const Color& color) {
+void Video(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Box({8, 27}, {64, 73}, 9);
     pen.Polygon({{70, 44}, {89, 33}, {89, 67}, {70, 56}}, 3);
@@ -279,7 +284,7 @@ void Art::IconVideo(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconBack(Picture& picture, const Rect& rect, const Color& color) {
+void Back(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Line({24, 50}, {80, 50}, 13);
     pen.Line({24, 50}, {48, 26}, 13);
@@ -287,7 +292,7 @@ void Art::IconBack(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconGift(Picture& picture, const Rect& rect, const Color& color) {
+void Gift(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.TurnedBox({38, 24}, {13, 7}, 25, 7);
     pen.TurnedBox({62, 24}, {13, 7}, -25, 7);
@@ -300,7 +305,7 @@ void Art::IconGift(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconWarning(Picture& picture, const Rect& rect, const Color& color) {
+void Warning(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Polygon({{50, 14}, {88, 82}, {12, 82}}, 6);
     pen.Line({50, 38}, {50, 60}, 9, CUT);
@@ -308,24 +313,25 @@ void Art::IconWarning(Picture& picture, const Rect& rect, const Color& color) {
     pen.Ink(color);
 }
 
-void Art::IconLightning(Picture& picture, const Rect& rect, const Color& color) {
+void Lightning(Picture& picture, const Art::Rect& rect, const Color& color) {
     Pen pen(picture, rect);
     pen.Polygon({{56, 10}, {26, 54}, {46, 54}, {40, 90}, {74, 42}, {54, 42}, {70, 10}}, 2);
     pen.Ink(color);
 }
 
-std::span<const Art::IconEntry> Art::Icons() {
-    static constexpr IconEntry ICONS[] = {
-        {"Play", IconPlay},           {"Pause", IconPause},       {"Gear", IconGear},
-        {"SoundOn", IconSoundOn},     {"SoundOff", IconSoundOff}, {"MusicOn", IconMusicOn},
-        {"MusicOff", IconMusicOff},   {"Star", IconStar},         {"Heart", IconHeart},
-        {"Trophy", IconTrophy},       {"Shield", IconShield},     {"Hourglass", IconHourglass},
-        {"Bullet", IconBullet},       {"Coin", IconCoin},         {"Home", IconHome},
-        {"Replay", IconReplay},       {"Close", IconClose},       {"Share", IconShare},
-        {"Like", IconLike},           {"Follow", IconFollow},     {"Leaderboard", IconLeaderboard},
-        {"Medal", IconMedal},         {"Cart", IconCart},         {"Video", IconVideo},
-        {"Back", IconBack},           {"Gift", IconGift},         {"Warning", IconWarning},
-        {"Lightning", IconLightning},
+std::span<const Entry> All() {
+    static constexpr Entry ICONS[] = {
+        {"Play", Play},           {"Pause", Pause},       {"Gear", Gear},
+        {"SoundOn", SoundOn},     {"SoundOff", SoundOff}, {"MusicOn", MusicOn},
+        {"MusicOff", MusicOff},   {"Star", Star},         {"Heart", Heart},
+        {"Trophy", Trophy},       {"Shield", Shield},     {"Hourglass", Hourglass},
+        {"Bullet", Bullet},       {"Coin", Coin},         {"Home", Home},
+        {"Replay", Replay},       {"Close", Close},       {"Share", Share},
+        {"Like", Like},           {"Follow", Follow},     {"Leaderboard", Leaderboard},
+        {"Medal", Medal},         {"Cart", Cart},         {"Video", Video},
+        {"Back", Back},           {"Gift", Gift},         {"Warning", Warning},
+        {"Lightning", Lightning},
     };
     return ICONS;
 }
+} // namespace Icons
