@@ -273,6 +273,9 @@ int Shell::RunWindowed(Engine& engine) {
     SdlWindow& window = *opened;
     window.SetIcon(IconArt::Draw(IconArt::WINDOW_SIZE));
     SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), fonts);
+    // The window keeps its renderer, and so its textures, for the whole run: the pixels need not stay in memory.
+    renderer.SetDropsUploadedPixels(true);
+    Game::ReleaseSharedArt();
     PlayArea area = window.GetPlayArea();
     renderer.SetPlayArea(area);
     ApplyPlayArea(area);

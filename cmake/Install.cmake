@@ -37,8 +37,8 @@ blocks and stay on the screen: the score is the time you survive. Coins buy
 power-ups and characters.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.facebook.com/tavirune")
-# The shared libraries the binary links come from dpkg-shlibdeps; the font is found at run time.
+# The shared libraries the binary links come from dpkg-shlibdeps; the font is found and libcurl opened at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -10,19 +10,26 @@
 #include "engine/render/Pictures.h"
 #include "engine/runtime/Engine.h"
 
+#include <optional>
+
 namespace Game {
 namespace {
-// The art is drawn once per process and shared by every engine (tests make many).
-const Pictures& GeneratedArt() {
-    static const Pictures art = [] {
-        Pictures pictures;
-        PlayfieldArt::Generate(pictures, SceneValues::PLATFORM_WIDTH, SceneValues::PLATFORM_THICKNESS);
-        FallingArt::Generate(pictures);
-        UiArt::Generate(pictures);
-        RewardArt::Generate(pictures);
-        return pictures;
-    }();
+// The art is drawn once per process and shared by every engine (tests make many), until released.
+std::optional<Pictures>& SharedArt() {
+    static std::optional<Pictures> art;
     return art;
+}
+
+const Pictures& GeneratedArt() {
+    std::optional<Pictures>& art = SharedArt();
+    if (!art) {
+        art.emplace();
+        PlayfieldArt::Generate(*art, SceneValues::PLATFORM_WIDTH, SceneValues::PLATFORM_THICKNESS);
+        FallingArt::Generate(*art);
+        UiArt::Generate(*art);
+        RewardArt::Generate(*art);
+    }
+    return *art;
 }
 } // namespace
 
@@ -30,6 +37,10 @@ void Register(Engine& engine) {
     engine.GetPictures().AddAll(GeneratedArt());
     PlayfieldContent::Register(engine);
     engine.RegisterScene(0, BuildScene0);
+}
+
+void ReleaseSharedArt() {
+    SharedArt().reset();
 }
 
 void Start(Engine& engine) {

@@ -8,4 +8,8 @@ namespace Game {
 void Register(Engine& engine);
 // Register, then load scene 0.
 void Start(Engine& engine);
+// Lets go of the process's shared copy of the generated art; engines that took it keep their own references. A
+// window calls it once its engine has the art, so that pictures dropped after upload are really freed. A later
+// Register draws the art again.
+void ReleaseSharedArt();
 } // namespace Game

@@ -59,7 +59,7 @@ Vector2 Normalized(const Vector2& v, float length) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Pictures& pictures, const FontFiles& fonts)
     : renderer(renderer), pictures(pictures), texts(renderer, fonts) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -151,6 +151,8 @@ SDL_Texture* SdlRenderer::PictureTextureOf(int id) {
     }
     entry.width = picture.width;
     entry.height = picture.height;
+    // Only a new version is read again, and that comes with pixels of its own.
+    if (entry.texture && dropsUploadedPixels) pictures.DropPixels(id);
     return entry.texture;
 }
 

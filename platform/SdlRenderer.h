@@ -21,10 +21,14 @@ class SdlRenderer : public Renderer {
 public:
     // Draws onto the renderer's target (not owned), pictures looked up in the engine's set; throws
     // std::runtime_error when a font cannot be opened.
-    SdlRenderer(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts);
+    SdlRenderer(SDL_Renderer* renderer, Pictures& pictures, const FontFiles& fonts);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Whether a picture's pixels are dropped from the set once uploaded (a window's renderer, which keeps its
+    // textures for the whole run); off by default, since a headless run's tests and captures read the pixels.
+    void SetDropsUploadedPixels(bool drops) { dropsUploadedPixels = drops; }
 
     // Where the play area sits in the target, in target pixels.
     void SetPlayArea(const PlayArea& area);
@@ -61,7 +65,7 @@ private:
     SDL_FPoint ToTarget(const Vector2& p) const { return {p.x, static_cast<float>(area.height) - p.y}; }
 
     SDL_Renderer* renderer;
-    const Pictures& pictures;
+    Pictures& pictures;
     SdlTextCache texts;
     PlayArea area;
     std::vector<PictureTexture> pictureTextures;
@@ -73,4 +77,5 @@ private:
     bool batchOpaque = false;
     bool itemOpaque = false;
     double lastRenderMicros = 0;
+    bool dropsUploadedPixels = false;
 };

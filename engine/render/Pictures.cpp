@@ -14,6 +14,15 @@ int Pictures::Add(std::string name, Picture picture) {
     return id;
 }
 
+void Pictures::DropPixels(int id) {
+    Entry& entry = entries[static_cast<std::size_t>(id)];
+    if (entry.picture->pixels.empty()) return;
+    auto sizeOnly = std::make_shared<Picture>();
+    sizeOnly->width = entry.picture->width;
+    sizeOnly->height = entry.picture->height;
+    entry.picture = std::move(sizeOnly);
+}
+
 int Pictures::Find(std::string_view name) const {
     auto found = byName.find(std::string(name));
     return found == byName.end() ? NONE : found->second;

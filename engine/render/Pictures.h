@@ -18,6 +18,9 @@ public:
     int Add(std::string name, Picture picture);
     // Adds every picture of another set under its name, sharing the pixels (no copy).
     void AddAll(const Pictures& other);
+    // Lets go of the picture's pixels and keeps its size and version: a window's renderer calls it once the picture
+    // is on the GPU, so the process holds no second copy. The pixels are freed when no other set shares them.
+    void DropPixels(int id);
     // The id of a named picture, or NONE.
     int Find(std::string_view name) const;
     const Picture& Get(int id) const { return *entries[static_cast<std::size_t>(id)].picture; }

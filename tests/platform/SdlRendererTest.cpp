@@ -156,6 +156,40 @@ TEST_F(SdlRendererTest, APictureIsUploadedAgainWhenItsVersionChanges) {
     EXPECT_NEAR(At(Draw(), 45, 80).g, 128, 2);
 }
 
+// A window's renderer keeps no second copy of what it uploaded; the texture goes on drawing, the size stays readable,
+// a shared copy elsewhere is left alone, and a new version is uploaded from its own pixels.
+TEST_F(SdlRendererTest, AnUploadedPictureLetsGoOfItsPixelsWhenTheRendererDropsThem) {
+    Picture picture(4, 2);
+    picture.Fill(RED);
+    const int kept = pictures.Add("kept", picture);
+    Pictures shared;
+    shared.Add("swatch", picture);
+    pictures.AddAll(shared);
+    const int id = pictures.Find("swatch");
+    DrawItem item = Quad(0, 0, 90, 160, Color::White());
+    item.picture = kept;
+    list.items = {item};
+    EXPECT_EQ(At(Draw(), 45, 80), (Rgb{255, 0, 0}));
+    EXPECT_FALSE(pictures.Get(kept).pixels.empty()) << "kept unless asked";
+
+    renderer->SetDropsUploadedPixels(true);
+    list.items[0].picture = id;
+    const int version = pictures.Version(id);
+    EXPECT_EQ(At(Draw(), 45, 80), (Rgb{255, 0, 0}));
+    EXPECT_TRUE(pictures.Get(id).pixels.empty());
+    EXPECT_EQ(pictures.Get(id).width, 4);
+    EXPECT_EQ(pictures.Get(id).height, 2);
+    EXPECT_EQ(pictures.Version(id), version) << "dropping is no new version";
+    EXPECT_EQ(shared.Get(shared.Find("swatch")).pixels.size(), 4u * 2 * Picture::CHANNELS);
+    list.clearColor = GREEN;
+    EXPECT_EQ(At(Draw(), 45, 80), (Rgb{255, 0, 0})) << "the texture stays";
+
+    picture.Fill(BLUE);
+    pictures.Add("swatch", picture);
+    EXPECT_EQ(At(Draw(), 45, 80), (Rgb{0, 0, 255}));
+    EXPECT_TRUE(pictures.Get(id).pixels.empty());
+}
+
 TEST_F(SdlRendererTest, ARoundedRectangleCutsItsCornersOnly) {
     DrawItem item = Quad(0, 0, 90, 160, RED);
     item.cornerRadius = 30;
