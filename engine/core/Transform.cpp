@@ -4,29 +4,41 @@
 
 #include "engine/core/GameObject.h"
 
-Vector3 Transform::Position() const {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+void Transform::Refresh() const {
+    if (parent) {
+        // The position walks the chain point by point rather than composing the parents' world
+        // values, so it rounds exactly as TransformPoint does.
+        worldPosition = parent->TransformPoint(localPosition);
+        worldRotation = parent->Rotation() * localRotation;
+        worldScale = parent->LossyScale() * localScale;
+    } else {
+        worldPosition = localPosition;
+        worldRotation = localRotation;
+        worldScale = localScale;
+    }
+    isStale = false;
 }
 
-Quaternion Transform::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
-}
-
-Vector3 Transform::LossyScale() const {
-    return parent ? parent->LossyScale() * localScale : localScale;
+void Transform::MarkSubtreeStale() {
+    isStale = true;
+    for (Transform* child : children)
+        child->MarkStale();
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
+    SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation);
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees) {
-    if (glm::dot(axis, axis) == 0) return;
-    localRotation = glm::normalize(localRotation * glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));
+    const float lengthSquared = glm::dot(axis, axis);
+    if (lengthSquared == 0) return;
+    // A unit axis normalises to itself exactly, so the common case skips the square root.
+    const Vector3 unit = lengthSquared == 1 ? axis : glm::normalize(axis);
+    SetLocalRotation(glm::normalize(localRotation * glm::angleAxis(glm::radians(degrees), unit)));
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -36,7 +48,11 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    Vector3 unrotated = glm::inverse(localRotation) * (inParent - localPosition);
+    if (isInverseStale) {
+        inverseLocalRotation = glm::inverse(localRotation);
+        isInverseStale = false;
+    }
+    Vector3 unrotated = inverseLocalRotation * (inParent - localPosition);
     auto safeDivide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
     return {safeDivide(unrotated.x, localScale.x), safeDivide(unrotated.y, localScale.y),
             safeDivide(unrotated.z, localScale.z)};
@@ -45,22 +61,23 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent || newParent == this) return;
     if (newParent && newParent->IsChildOf(*this)) return;
-    Vector3 worldPosition = Position();
-    Quaternion worldRotation = Rotation();
-    Vector3 worldScale = LossyScale();
+    const Vector3 keptPosition = Position();
+    const Quaternion keptRotation = Rotation();
+    const Vector3 keptScale = LossyScale();
     if (parent) {
         auto& siblings = parent->children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    MarkSubtreeStale();
     if (worldPositionStays) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
+        SetPosition(keptPosition);
+        SetRotation(keptRotation);
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1, 1, 1);
         auto safeDivide = [](float v, float s) { return s != 0 ? v / s : v; };
-        localScale = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                      safeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({safeDivide(keptScale.x, parentScale.x), safeDivide(keptScale.y, parentScale.y),
+                       safeDivide(keptScale.z, parentScale.z)});
     }
     owner->OnParentChanged();
 }
@@ -97,7 +114,10 @@ void Transform::Unlink() {
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     parent = nullptr;
-    for (Transform* child : children)
+    for (Transform* child : children) {
         child->parent = nullptr;
+        child->MarkSubtreeStale();
+    }
     children.clear();
+    isStale = true;
 }

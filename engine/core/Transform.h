@@ -1,6 +1,8 @@
 #pragma once
 // Where an object is: local position, rotation and scale relative to its parent, and the ordered
-// list of its children. World values are computed from the chain of parents when asked.
+// list of its children. World position, rotation and scale are kept from the last time they were
+// asked for: a local change marks the object and everything below it stale, and the next read
+// recomputes them from the chain of parents, by the same arithmetic as an uncached walk.
 
 #include <string_view>
 #include <vector>
@@ -19,16 +21,35 @@ public:
     const Vector3& LocalPosition() const { return localPosition; }
     const Quaternion& LocalRotation() const { return localRotation; }
     const Vector3& LocalScale() const { return localScale; }
-    void SetLocalPosition(const Vector3& position) { localPosition = position; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation = rotation; }
-    void SetLocalScale(const Vector3& scale) { localScale = scale; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition = position;
+        MarkStale();
+    }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation = rotation;
+        isInverseStale = true;
+        MarkStale();
+    }
+    void SetLocalScale(const Vector3& scale) {
+        localScale = scale;
+        MarkStale();
+    }
     Vector3 LocalEulerAngles() const { return Math::EulerAngles(localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = Math::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
 
-    Vector3 Position() const;
-    Quaternion Rotation() const;
+    Vector3 Position() const {
+        if (isStale) Refresh();
+        return worldPosition;
+    }
+    Quaternion Rotation() const {
+        if (isStale) Refresh();
+        return worldRotation;
+    }
     // The product of the scales down the chain (rotations of parents ignored).
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        if (isStale) Refresh();
+        return worldScale;
+    }
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const { return Math::EulerAngles(Rotation()); }
@@ -62,6 +83,13 @@ private:
     friend class World;
     // Drops the links to parent and children without any hooks (the whole tree is being deleted).
     void Unlink();
+    // A stale object's descendants are all stale too (a refresh starts from the top), so marking
+    // stops at the first one already marked.
+    void MarkStale() {
+        if (!isStale) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    void Refresh() const;
 
     GameObject* owner;
     Transform* parent = nullptr;
@@ -69,4 +97,10 @@ private:
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
+    mutable Vector3 worldPosition{0, 0, 0};
+    mutable Quaternion worldRotation{1, 0, 0, 0};
+    mutable Vector3 worldScale{1, 1, 1};
+    mutable Quaternion inverseLocalRotation{1, 0, 0, 0};
+    mutable bool isStale = true;
+    mutable bool isInverseStale = true;
 };

@@ -12,9 +12,11 @@ Physics2D::Physics2D() {
     constexpr std::size_t EXPECTED_AREAS = 256;
     colliders.reserve(EXPECTED_AREAS);
     shapes.reserve(EXPECTED_AREAS);
+    keys.reserve(EXPECTED_AREAS);
     current.reserve(EXPECTED_AREAS);
     previous.reserve(EXPECTED_AREAS);
     entered.reserve(EXPECTED_AREAS);
+    meets.fill(~0u);
 }
 
 bool Collider2D::IsLive() const {
@@ -51,8 +53,13 @@ void Physics2D::ApplyPendingMoves() {
 }
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-    ignored[static_cast<std::size_t>(a * LAYER_COUNT + b)] = ignore;
-    ignored[static_cast<std::size_t>(b * LAYER_COUNT + a)] = ignore;
+    auto set = [this, ignore](int layer, int other) {
+        const uint32_t bit = 1u << other;
+        auto& mask = meets[static_cast<std::size_t>(layer)];
+        mask = ignore ? mask & ~bit : mask | bit;
+    };
+    set(a, b);
+    set(b, a);
 }
 
 void Physics2D::Remove(Collider2D* collider) {
@@ -68,42 +75,43 @@ bool Physics2D::Pair::operator<(const Pair& other) const {
            std::tie(other.a, other.aGeneration, other.aActivation, other.b, other.bGeneration, other.bActivation);
 }
 
-Physics2D::Shape Physics2D::ShapeOf(Collider2D& collider) {
-    Transform& transform = collider.GetTransform();
-    Vector3 scale = transform.LossyScale();
-    Quaternion rotation = transform.Rotation();
+void Physics2D::ShapeOf(Collider2D& collider, Shape& shape) {
+    const Transform& transform = collider.GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    const Quaternion rotation = transform.Rotation();
     // The area turns in the screen plane: its x axis is the object's, flattened.
-    Vector3 right = rotation * Vector3(1, 0, 0);
-    float length = std::sqrt(right.x * right.x + right.y * right.y);
-    Vector2 axisX = length > 1e-6f ? Vector2(right.x, right.y) / length : Vector2(1, 0);
-    Vector2 axisY(-axisX.y, axisX.x);
-    Vector3 centre3 = transform.TransformPoint(Vector3(collider.offset, 0));
-    Shape shape{};
+    const Vector3 right = rotation * Vector3(1, 0, 0);
+    const float length = std::sqrt(right.x * right.x + right.y * right.y);
+    const Vector2 axisX = length > 1e-6f ? Vector2(right.x, right.y) / length : Vector2(1, 0);
+    const Vector2 axisY(-axisX.y, axisX.x);
+    // Without an offset the centre is the cached world position: the same point as the walk.
+    const Vector3 centre3 =
+        collider.offset == Vector2(0, 0) ? transform.Position() : transform.TransformPoint(Vector3(collider.offset, 0));
     shape.collider = &collider;
+    shape.object = &collider.GetGameObject();
+    shape.layer = shape.object->layer;
     shape.centre = {centre3.x, centre3.y};
     shape.axisX = axisX;
     shape.axisY = axisY;
+    Vector2 extent;
     if (collider.shape == Collider2D::Shape::Circle) {
         auto& circle = static_cast<CircleCollider2D&>(collider);
         shape.isCircle = true;
         shape.radius = circle.radius * std::max(std::abs(scale.x), std::abs(scale.y));
         shape.halfSize = {shape.radius, shape.radius};
-        shape.minX = shape.centre.x - shape.radius;
-        shape.maxX = shape.centre.x + shape.radius;
-        shape.minY = shape.centre.y - shape.radius;
-        shape.maxY = shape.centre.y + shape.radius;
+        extent = shape.halfSize;
     } else {
         auto& box = static_cast<BoxCollider2D&>(collider);
         shape.isCircle = false;
+        shape.radius = 0;
         shape.halfSize = {std::abs(box.size.x * scale.x) * 0.5f, std::abs(box.size.y * scale.y) * 0.5f};
-        float extentX = std::abs(axisX.x) * shape.halfSize.x + std::abs(axisY.x) * shape.halfSize.y;
-        float extentY = std::abs(axisX.y) * shape.halfSize.x + std::abs(axisY.y) * shape.halfSize.y;
-        shape.minX = shape.centre.x - extentX;
-        shape.maxX = shape.centre.x + extentX;
-        shape.minY = shape.centre.y - extentY;
-        shape.maxY = shape.centre.y + extentY;
+        extent = {std::abs(axisX.x) * shape.halfSize.x + std::abs(axisY.x) * shape.halfSize.y,
+                  std::abs(axisX.y) * shape.halfSize.x + std::abs(axisY.y) * shape.halfSize.y};
     }
-    return shape;
+    shape.low[0] = shape.centre.x - extent.x;
+    shape.high[0] = shape.centre.x + extent.x;
+    shape.low[1] = shape.centre.y - extent.y;
+    shape.high[1] = shape.centre.y + extent.y;
 }
 
 namespace {
@@ -145,50 +153,70 @@ bool Physics2D::Overlap(const Shape& a, const Shape& b) {
 }
 
 bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
-    return Overlap(ShapeOf(const_cast<Collider2D&>(a)), ShapeOf(const_cast<Collider2D&>(b)));
+    Shape shapeA, shapeB;
+    ShapeOf(const_cast<Collider2D&>(a), shapeA);
+    ShapeOf(const_cast<Collider2D&>(b), shapeB);
+    return Overlap(shapeA, shapeB);
 }
 
-void Physics2D::ReportContacts() {
+void Physics2D::FindPairs() {
     shapes.clear();
     for (Collider2D* collider : colliders)
-        if (collider->IsLive()) shapes.push_back(ShapeOf(*collider));
-    // Sweep along x: only shapes whose x ranges meet are tested.
-    std::sort(shapes.begin(), shapes.end(), [](const Shape& l, const Shape& r) { return l.minX < r.minX; });
-    current.clear();
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const Shape& a = shapes[i];
-        for (std::size_t j = i + 1; j < shapes.size() && shapes[j].minX < a.maxX; ++j) {
-            const Shape& b = shapes[j];
-            if (b.minY >= a.maxY || a.minY >= b.maxY) continue;
-            GameObject& objectA = a.collider->GetGameObject();
-            GameObject& objectB = b.collider->GetGameObject();
-            if (&objectA == &objectB || IsIgnored(objectA.layer, objectB.layer)) continue;
-            if (!Overlap(a, b)) continue;
-            Pair pair{a.collider->HandleIndex(), a.collider->HandleGeneration(), a.collider->activation,
-                      b.collider->HandleIndex(), b.collider->HandleGeneration(), b.collider->activation};
-            if (std::tie(pair.b, pair.bGeneration) < std::tie(pair.a, pair.aGeneration)) {
-                std::swap(pair.a, pair.b);
-                std::swap(pair.aGeneration, pair.bGeneration);
-                std::swap(pair.aActivation, pair.bActivation);
+        if (collider->IsLive()) ShapeOf(*collider, shapes.emplace_back());
+    // Sweep along the axis on which the shapes spread wider, so that a column of bullets does not
+    // make every bullet a candidate for every other.
+    float spread[2] = {0, 0};
+    if (!shapes.empty()) {
+        for (int axis = 0; axis < 2; ++axis) {
+            float low = shapes[0].centre[axis], high = low;
+            for (const Shape& shape : shapes) {
+                low = std::min(low, shape.centre[axis]);
+                high = std::max(high, shape.centre[axis]);
             }
-            current.push_back(pair);
+            spread[axis] = high - low;
+        }
+    }
+    const int axis = spread[1] > spread[0] ? 1 : 0, across = 1 - axis;
+    keys.clear();
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        keys.push_back({shapes[i].low[axis], static_cast<uint32_t>(i)});
+    std::sort(keys.begin(), keys.end(), [](const SweepKey& l, const SweepKey& r) { return l.low < r.low; });
+
+    current.clear();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Shape& a = shapes[keys[i].shape];
+        const uint32_t aMeets = meets[static_cast<std::size_t>(a.layer)];
+        for (std::size_t j = i + 1; j < keys.size() && keys[j].low < a.high[axis]; ++j) {
+            const Shape& b = shapes[keys[j].shape];
+            if (!(aMeets >> b.layer & 1u)) continue;
+            if (b.low[across] >= a.high[across] || a.low[across] >= b.high[across]) continue;
+            if (a.object == b.object || !Overlap(a, b)) continue;
+            Collider2D* first = a.collider;
+            Collider2D* second = b.collider;
+            if (std::tuple(second->HandleIndex(), second->HandleGeneration()) <
+                std::tuple(first->HandleIndex(), first->HandleGeneration()))
+                std::swap(first, second);
+            current.push_back({first->HandleIndex(), first->HandleGeneration(), first->activation,
+                               second->HandleIndex(), second->HandleGeneration(), second->activation, first, second});
         }
     }
     std::sort(current.begin(), current.end());
+}
+
+Collider2D* Physics2D::LiveSide(Collider2D* collider, uint32_t index, uint32_t generation) {
+    return Object::IsAlive(index, generation) && collider->IsLive() ? collider : nullptr;
+}
+
+void Physics2D::ReportContacts() {
+    FindPairs();
     entered.clear();
     std::set_difference(current.begin(), current.end(), previous.begin(), previous.end(), std::back_inserter(entered));
     previous.swap(current);
 
-    // Handlers may deactivate or destroy objects: look each side up again and skip dead ones.
+    // Handlers may deactivate or destroy objects: check each side again and skip dead ones.
     for (const Pair& pair : entered) {
-        auto find = [this](uint32_t index, uint32_t generation) -> Collider2D* {
-            if (!Object::IsAlive(index, generation)) return nullptr;
-            for (Collider2D* collider : colliders)
-                if (collider->HandleIndex() == index) return collider->IsLive() ? collider : nullptr;
-            return nullptr;
-        };
-        Collider2D* a = find(pair.a, pair.aGeneration);
-        Collider2D* b = find(pair.b, pair.bGeneration);
+        Collider2D* a = LiveSide(pair.colliderA, pair.a, pair.aGeneration);
+        Collider2D* b = LiveSide(pair.colliderB, pair.b, pair.bGeneration);
         if (!a || !b) continue;
         GameObject& objectA = a->GetGameObject();
         GameObject& objectB = b->GetGameObject();

@@ -4,7 +4,7 @@
 // again only after it has separated or one side was deactivated. Areas turn and scale with their
 // object. Pairs are kept as a sorted array, so a warm game allocates nothing here.
 
-#include <bitset>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -72,7 +72,7 @@ public:
     Physics2D();
 
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
-    bool IsIgnored(int a, int b) const { return ignored[static_cast<std::size_t>(a * LAYER_COUNT + b)]; }
+    bool IsIgnored(int a, int b) const { return !(meets[static_cast<std::size_t>(a)] >> b & 1u); }
 
     void Add(Collider2D* collider) { colliders.push_back(collider); }
     void Remove(Collider2D* collider);
@@ -88,24 +88,41 @@ public:
 private:
     struct Shape {
         Collider2D* collider;
+        const GameObject* object;
         Vector2 centre;
         Vector2 halfSize;
         Vector2 axisX, axisY;
         float radius;
         bool isCircle;
-        float minX, maxX, minY, maxY;
+        int layer;
+        // The world-aligned bounds: low and high x, then y.
+        float low[2], high[2];
     };
+    // What the sweep sorts: a shape's low end on the sweep axis and where the shape is.
+    struct SweepKey {
+        float low;
+        uint32_t shape;
+    };
+    // Both sides by handle (the lower first), with the activation each had when the pair met.
+    // The pointers are read only after the handle says the collider still exists.
     struct Pair {
         uint32_t a, aGeneration, aActivation, b, bGeneration, bActivation;
+        Collider2D *colliderA, *colliderB;
         bool operator<(const Pair& other) const;
-        bool operator==(const Pair& other) const = default;
     };
-    static Shape ShapeOf(Collider2D& collider);
+    // Filled in place: the shapes vector is rebuilt every step.
+    static void ShapeOf(Collider2D& collider, Shape& shape);
     static bool Overlap(const Shape& a, const Shape& b);
+    // The collider of one side while it exists and is live, else nullptr.
+    static Collider2D* LiveSide(Collider2D* collider, uint32_t index, uint32_t generation);
+    // Fills current with the overlapping pairs, sorted.
+    void FindPairs();
 
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<Shape> shapes;
+    std::vector<SweepKey> keys;
     std::vector<Pair> current, previous, entered;
-    std::bitset<LAYER_COUNT * LAYER_COUNT> ignored;
+    // Bit b of meets[a]: areas on layers a and b can meet.
+    std::array<uint32_t, LAYER_COUNT> meets;
 };

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+// The world values walked up the chain from the local ones every time, with the arithmetic of an
+// uncached transform: what the cached values must equal bit for bit.
+Vector3 WalkPoint(const Transform& t, const Vector3& local) {
+    const Vector3 inParent = t.LocalPosition() + t.LocalRotation() * (t.LocalScale() * local);
+    return t.Parent() ? WalkPoint(*t.Parent(), inParent) : inParent;
+}
+Vector3 WalkPosition(const Transform& t) {
+    return t.Parent() ? WalkPoint(*t.Parent(), t.LocalPosition()) : t.LocalPosition();
+}
+Quaternion WalkRotation(const Transform& t) {
+    return t.Parent() ? WalkRotation(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+Vector3 WalkScale(const Transform& t) {
+    return t.Parent() ? WalkScale(*t.Parent()) * t.LocalScale() : t.LocalScale();
+}
+
+// root > mid > leaf, with a sibling beside mid and a second root to move things under.
+struct Chain {
+    EngineHarness h;
+    GameObject& root = h.engine->CreateObject("root");
+    GameObject& mid = h.engine->CreateObject("mid", &root.transform);
+    GameObject& leaf = h.engine->CreateObject("leaf", &mid.transform);
+    GameObject& sibling = h.engine->CreateObject("sibling", &root.transform);
+    GameObject& other = h.engine->CreateObject("other");
+
+    Chain() {
+        root.transform.SetLocalPosition({1.25f, -2.5f, 0.1f});
+        root.transform.SetLocalEulerAngles({0, 0, 33});
+        root.transform.SetLocalScale({1.5f, 0.75f, 1});
+        mid.transform.SetLocalPosition({0.3f, 0.7f, 0});
+        mid.transform.SetLocalEulerAngles({10, 0, -71});
+        leaf.transform.SetLocalPosition({-0.9f, 0.2f, 0.4f});
+        leaf.transform.SetLocalScale({2, 2, 2});
+        sibling.transform.SetLocalPosition({4, 0, 0});
+        other.transform.SetLocalPosition({-3, 5, 0});
+        other.transform.SetLocalEulerAngles({0, 0, 120});
+        other.transform.SetLocalScale({0.5f, 3, 1});
+    }
+    std::vector<GameObject*> All() { return {&root, &mid, &leaf, &sibling, &other}; }
+};
+
+void ExpectMatchesTheWalk(const std::vector<GameObject*>& objects, const std::string& step) {
+    const Vector3 probe(0.37f, -1.1f, 0.2f);
+    for (GameObject* object : objects) {
+        const Transform& t = object->transform;
+        SCOPED_TRACE(step + ", " + object->name);
+        const Vector3 position = t.Position(), scale = t.LossyScale(), point = t.TransformPoint(probe);
+        const Quaternion rotation = t.Rotation();
+        const Vector3 walkedPosition = WalkPosition(t), walkedScale = WalkScale(t), walkedPoint = WalkPoint(t, probe);
+        const Quaternion walkedRotation = WalkRotation(t);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(position[i], walkedPosition[i]);
+            EXPECT_EQ(scale[i], walkedScale[i]);
+            EXPECT_EQ(point[i], walkedPoint[i]);
+        }
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(rotation[i], walkedRotation[i]);
+        EXPECT_NEAR(glm::length(t.InverseTransformPoint(point) - probe), 0, 1e-5f) << "and back";
+    }
+}
+
+} // namespace
+
+TEST(Transform, CachedWorldValuesFollowEveryChangeUpAndDownTheChain) {
+    struct Case {
+        const char* name;
+        std::function<void(Chain&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"root moved",
+         [](Chain& c) {
+             c.root.transform.SetLocalPosition({-4, 1, 0});
+         }},
+        {"root turned",
+         [](Chain& c) {
+             c.root.transform.Rotate({0, 0, 1}, 47);
+         }},
+        {"root scaled",
+         [](Chain& c) {
+             c.root.transform.SetLocalScale({0.25f, 4, 1});
+         }},
+        {"mid placed in world",
+         [](Chain& c) {
+             c.mid.transform.SetPosition({2, 2, 0});
+         }},
+        {"mid turned in world", [](Chain& c) { c.mid.transform.SetRotation(Math::Euler(0, 0, 200)); }},
+        {"leaf turned about a long axis",
+         [](Chain& c) {
+             c.leaf.transform.Rotate({0, 0, 3}, -15);
+         }},
+        {"leaf to the other root, kept in place", [](Chain& c) { c.leaf.transform.SetParent(&c.other.transform); }},
+        {"leaf to the other root, local kept", [](Chain& c) { c.leaf.transform.SetParent(&c.other.transform, false); }},
+        {"mid with its leaf under the other root, local kept",
+         [](Chain& c) { c.mid.transform.SetParent(&c.other.transform, false); }},
+        {"mid to the top, kept in place", [](Chain& c) { c.mid.transform.SetParent(nullptr); }},
+        {"mid to the top, local kept", [](Chain& c) { c.mid.transform.SetParent(nullptr, false); }},
+        {"the other root under the leaf", [](Chain& c) { c.other.transform.SetParent(&c.leaf.transform); }},
+        {"sibling order changed", [](Chain& c) { c.sibling.transform.SetSiblingIndex(0); }},
+    };
+    for (const Case& test : cases) {
+        Chain chain;
+        // Read everything first, so that every cache is filled before the change.
+        ExpectMatchesTheWalk(chain.All(), std::string(test.name) + " (before)");
+        test.change(chain);
+        ExpectMatchesTheWalk(chain.All(), test.name);
+        // Further changes on the same, now clean, chain: placing in world undoes every parent.
+        chain.root.transform.SetLocalPosition({0.5f, 0.5f, 0});
+        const Vector3 target(1, -1, 0.5f);
+        chain.leaf.transform.SetPosition(target);
+        EXPECT_NEAR(glm::length(chain.leaf.transform.Position() - target), 0, 1e-5f) << test.name;
+        ExpectMatchesTheWalk(chain.All(), std::string(test.name) + ", then root moved and leaf placed");
+    }
+}
+
+namespace {
+// Moves to another parent, keeping its world place, when its own is destroyed.
+class LeaveOnDisable : public Behaviour {
+public:
+    explicit LeaveOnDisable(Transform* refuge) : refuge(refuge) {}
+    void OnDisable() override { GetTransform().SetParent(refuge); }
+
+private:
+    Transform* refuge;
+};
+} // namespace
+
+TEST(Transform, AChildThatEscapesItsDestroyedParentFollowsItsNewOne) {
+    Chain chain;
+    chain.leaf.AddComponent<LeaveOnDisable>(&chain.other.transform);
+    chain.h.Step();
+    const Vector3 before = chain.leaf.transform.Position();
+    chain.h.engine->Destroy(chain.mid);
+    chain.h.Step();
+    ASSERT_EQ(chain.leaf.transform.Parent(), &chain.other.transform);
+    EXPECT_NEAR(glm::length(chain.leaf.transform.Position() - before), 0, 1e-5f);
+    const std::vector<GameObject*> left = {&chain.root, &chain.leaf, &chain.sibling, &chain.other};
+    ExpectMatchesTheWalk(left, "after the escape");
+    chain.other.transform.SetLocalPosition({7, 7, 0});
+    EXPECT_GT(glm::length(chain.leaf.transform.Position() - before), 1) << "moved with its new parent";
+    ExpectMatchesTheWalk(left, "new parent moved");
+}
