@@ -54,6 +54,12 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     auto* seedOption = app.add_option("--seed", seed, "Seed the shared random generator")->type_name("N");
     app.add_option("--data-dir", dataDir, "Settings store and saved pictures (default: the per-user data folder)")
         ->type_name("DIR");
+    std::string cacheDir;
+    app.add_option("--cache-dir", cacheDir,
+                   "Cache of generated pictures and sounds (default: $SKELMO_CACHE_DIR, else the per-user cache "
+                   "folder)")
+        ->type_name("DIR");
+    app.add_flag("--no-cache", options.isCacheOff, "Make every picture and sound anew, reading and writing no cache");
     app.add_option("--script", script, "Scripted input, one event a line (see the README)")->type_name("FILE");
     app.add_option("--screenshot", screenshot, "Write the last frame as PNG")->type_name("FILE");
     app.add_flag("--report", options.hasReport, "Print a JSON summary at exit");
@@ -134,6 +140,7 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     if (framesOption->count()) options.frames = frames;
     if (seedOption->count()) options.seed = seed;
     options.dataDir = dataDir;
+    options.cacheDir = cacheDir;
     options.script = script;
     options.screenshot = screenshot;
     options.font = font;

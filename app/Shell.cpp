@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/AllocationCounter.h"
+#include "app/CacheFolder.h"
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/Report.h"
@@ -19,6 +20,7 @@
 #include "content/GameState.h"
 #include "content/art/IconArt.h"
 #include "engine/base/Debug.h"
+#include "engine/base/GeneratedCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
@@ -149,6 +151,7 @@ int Shell::Run() {
             std::filesystem::rename(log, dataDir / OLD_LOG_FILE, ignored);
         Debug::SetLogFile(log);
     }
+    UseCache();
     try {
         Engine engine(dataDir);
         // Headless runs launch nothing outside the process: the engine logs and counts the address.
@@ -184,11 +187,33 @@ int Shell::Run() {
     }
 }
 
+void Shell::UseCache() {
+    if (options.isCacheOff) return;
+    const std::string version = CacheFolder::GeneratorVersion();
+    if (version.empty()) {
+        Debug::Log("Cache: the program has no build id; generated pictures and sounds are made anew");
+        return;
+    }
+    // The folder is made when the first entry is written; one that cannot be only costs the time to draw.
+    GeneratedCache::SetActive(std::make_shared<GeneratedCache>(CacheFolder::Choose(options.cacheDir), version));
+}
+
 void Shell::StartContent(Engine& engine) {
     if (options.isDemo)
         DemoScene::Start(engine);
     else
         Game::Start(engine);
+}
+
+void Shell::DrawFirstFramePictures(Engine& engine) {
+    // The scene as it stands before its first step shows (nearly) the pictures of the first frame; any other the
+    // first frame draws when it needs it.
+    DrawList list;
+    engine.BuildDrawList(list);
+    const Pictures& pictures = engine.GetPictures();
+    for (const DrawItem& item : list.items) {
+        if (item.picture >= 0 && item.picture < pictures.Count()) pictures.Get(item.picture);
+    }
 }
 
 bool Shell::BeforeFrame(Engine& engine, long long frame) {
@@ -259,10 +284,13 @@ int Shell::RunWindowed(Engine& engine) {
     ApplyPlayArea(PlayArea::Fit(windowOptions.width, windowOptions.height));
     std::exception_ptr contentFailure;
     std::unique_ptr<SdlWindow> opened;
+    Picture icon;
     {
-        std::jthread content([this, &engine, &contentFailure] {
+        std::jthread content([this, &engine, &contentFailure, &icon] {
             try {
                 StartContent(engine);
+                DrawFirstFramePictures(engine);
+                icon = IconArt::Draw(IconArt::WINDOW_SIZE);
             } catch (...) {
                 contentFailure = std::current_exception();
             }
@@ -271,7 +299,7 @@ int Shell::RunWindowed(Engine& engine) {
     }
     if (contentFailure) std::rethrow_exception(contentFailure);
     SdlWindow& window = *opened;
-    window.SetIcon(IconArt::Draw(IconArt::WINDOW_SIZE));
+    window.SetIcon(icon);
     SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), fonts);
     // The window keeps its renderer, and so its textures, for the whole run: the pixels need not stay in memory.
     renderer.SetDropsUploadedPixels(true);
@@ -317,6 +345,7 @@ int Shell::RunWindowed(Engine& engine) {
         if (!hasPresented) {
             MarkFirstFrame();
             engine.SetAudioDeviceOpen(audio.Open());
+            pictureBuilder.Start(engine.GetPictures());
         }
         AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderer.LastRenderMicros(),
                    renderer.LastRenderMicros(), true);
@@ -383,6 +412,8 @@ int Shell::RunHeadless(Engine& engine) {
             if (isFinalShot) hasFinalScreenshot = WriteScreenshot(*renderer, options.screenshot);
         }
         MarkFirstFrame();
+        // Only a run that draws needs the pictures at all.
+        if (frame == 1 && renderer) pictureBuilder.Start(engine.GetPictures());
         const double renderMicros = isDrawn ? renderer->LastRenderMicros() : 0;
         AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderMicros, renderMicros, isDrawn);
         if (engine.quitRequested) break;

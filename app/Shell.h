@@ -15,6 +15,7 @@
 #include "app/FrameStats.h"
 #include "app/Script.h"
 #include "app/ShellOptions.h"
+#include "engine/render/PictureBuilder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/FontFiles.h"
 
@@ -44,7 +45,11 @@ public:
 private:
     int RunWindowed(Engine& engine);
     int RunHeadless(Engine& engine);
+    // Makes the process read and write the cache of generated pictures and sounds, unless it is turned off.
+    void UseCache();
     void StartContent(Engine& engine);
+    // Draws the pictures the first frame shows, ahead of it (the rest are drawn after it).
+    static void DrawFirstFramePictures(Engine& engine);
     // Script and bot input for the frame about to run; false (with the message printed) on a script error.
     bool BeforeFrame(Engine& engine, long long frame);
     // Timings and the allocation figure of the frame just run.
@@ -62,6 +67,8 @@ private:
     Script script;
     Autoplay autoplay;
     FontFiles fonts;
+    // Draws the pictures the first frame did not need, after it.
+    PictureBuilder pictureBuilder;
     uint32_t seed = 0;
     long long frames = 0;
     FrameStats updateTimes;

@@ -31,6 +31,9 @@ struct ShellOptions {
     float frameTime = 1.0f / 60.0f;
     std::optional<uint32_t> seed;
     std::filesystem::path dataDir;
+    // The cache of generated pictures and sounds: empty for the default folder (see CacheFolder).
+    std::filesystem::path cacheDir;
+    bool isCacheOff = false;
     std::filesystem::path script;
     std::filesystem::path screenshot;
     std::filesystem::path font;

@@ -276,10 +276,12 @@ void Generate(Pictures& pictures) {
     for (const Look& look : LOOKS) {
         const std::string name = PictureName(look.id);
         if (pictures.Find(name) != Pictures::NONE) continue;
-        Picture picture(PICTURE_SIZE, PICTURE_SIZE);
-        // The body a little below the centre leaves more room for hats than for the shadow.
-        Draw(picture, look, PICTURE_SIZE * 0.5f, PICTURE_SIZE * 0.5f, PlayfieldArt::BOX_BODY);
-        pictures.Add(name, std::move(picture));
+        pictures.Add(name, [&look] {
+            Picture picture(PICTURE_SIZE, PICTURE_SIZE);
+            // The body a little below the centre leaves more room for hats than for the shadow.
+            Draw(picture, look, PICTURE_SIZE * 0.5f, PICTURE_SIZE * 0.5f, PlayfieldArt::BOX_BODY);
+            return picture;
+        });
     }
 }
 } // namespace CharacterArt

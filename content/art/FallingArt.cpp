@@ -78,7 +78,7 @@ Picture DrawBullet() {
 }
 
 void AddOnce(Pictures& pictures, std::string_view name, Picture (*draw)()) {
-    if (pictures.Find(name) == Pictures::NONE) pictures.Add(std::string(name), draw());
+    if (pictures.Find(name) == Pictures::NONE) pictures.Add(std::string(name), draw);
 }
 } // namespace
 

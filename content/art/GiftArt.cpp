@@ -85,7 +85,7 @@ Picture DrawBoxLid() {
 }
 
 void AddOnce(Pictures& pictures, std::string_view name, Picture (*draw)()) {
-    if (pictures.Find(name) == Pictures::NONE) pictures.Add(std::string(name), draw());
+    if (pictures.Find(name) == Pictures::NONE) pictures.Add(std::string(name), draw);
 }
 } // namespace
 

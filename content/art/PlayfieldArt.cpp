@@ -104,7 +104,7 @@ Picture DrawDot() {
 }
 
 void AddOnce(Pictures& pictures, std::string_view name, Picture (*draw)()) {
-    if (pictures.Find(name) == Pictures::NONE) pictures.Add(std::string(name), draw());
+    if (pictures.Find(name) == Pictures::NONE) pictures.Add(std::string(name), draw);
 }
 } // namespace
 
@@ -135,6 +135,8 @@ void Generate(Pictures& pictures, float platformWidth, float platformThickness) 
     AddOnce(pictures, LIGHT, DrawLight);
     AddOnce(pictures, DOT, DrawDot);
     if (pictures.Find(PLATFORM) == Pictures::NONE)
-        pictures.Add(std::string(PLATFORM), DrawPlatform(platformWidth, platformThickness));
+        pictures.Add(
+            std::string(PLATFORM), [=] { return DrawPlatform(platformWidth, platformThickness); },
+            std::to_string(platformWidth) + "x" + std::to_string(platformThickness));
 }
 } // namespace PlayfieldArt

@@ -235,7 +235,7 @@ const std::array<PowerLook, 3>& PowerLooks() {
 
 template <typename Draw> void AddOnce(Pictures& pictures, std::string_view name, Draw draw) {
     if (pictures.Find(name) != Pictures::NONE) return;
-    pictures.Add(std::string(name), draw());
+    pictures.Add(std::string(name), Pictures::Recipe(std::move(draw)));
 }
 } // namespace
 
@@ -297,6 +297,6 @@ void Generate(Pictures& pictures) {
     });
     for (const PowerLook& look : PowerLooks())
         for (int level = 0; level <= MAX_LEVEL; ++level)
-            AddOnce(pictures, LevelTile(look.power, level), [&] { return LevelTilePicture(look, level); });
+            AddOnce(pictures, LevelTile(look.power, level), [&look, level] { return LevelTilePicture(look, level); });
 }
 } // namespace RewardArt

@@ -68,7 +68,7 @@ Picture DrawCrack() {
 }
 
 void AddOnce(Pictures& pictures, std::string_view name, Picture (*draw)()) {
-    if (pictures.Find(name) == Pictures::NONE) pictures.Add(std::string(name), draw());
+    if (pictures.Find(name) == Pictures::NONE) pictures.Add(std::string(name), draw);
 }
 } // namespace
 

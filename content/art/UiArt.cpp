@@ -181,10 +181,9 @@ Picture Spark() {
 }
 
 template <typename Draw> void AddOnce(Pictures& pictures, std::string_view name, Draw draw) {
-    int id = pictures.Find(name);
-    // The sound manager may have reserved a 1 x 1 stand-in under this name: draw over it.
-    if (id != Pictures::NONE && pictures.Get(id).width > 1) return;
-    pictures.Add(std::string(name), draw());
+    // The sound manager may have reserved a stand-in under this name: draw over it.
+    if (pictures.Has(name)) return;
+    pictures.Add(std::string(name), Pictures::Recipe(std::move(draw)));
 }
 } // namespace
 

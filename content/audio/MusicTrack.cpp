@@ -1,6 +1,7 @@
 #include "content/audio/MusicTrack.h"
 
 #include "content/audio/GameSounds.h"
+#include "engine/audio/ClipCache.h"
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 #define SKELMO_MUSIC_ON_MAIN_THREAD 1
@@ -11,6 +12,10 @@
 
 namespace MusicTrack {
 namespace {
+std::shared_ptr<const AudioClip> Make() {
+    return ClipCache::Get(GameSounds::MUSIC, [] { return GameSounds::Synthesize(GameSounds::MUSIC); });
+}
+
 #ifdef SKELMO_MUSIC_ON_MAIN_THREAD
 std::shared_ptr<const AudioClip>& Made() {
     static std::shared_ptr<const AudioClip> clip;
@@ -39,13 +44,12 @@ std::shared_ptr<const AudioClip> TryGet() {
 }
 
 std::shared_ptr<const AudioClip> Get() {
-    if (!Made()) Made() = GameSounds::Synthesize(GameSounds::MUSIC);
+    if (!Made()) Made() = Make();
     return Made();
 }
 #else
 void Begin() {
-    if (!Pending().valid())
-        Pending() = std::async(std::launch::async, [] { return GameSounds::Synthesize(GameSounds::MUSIC); }).share();
+    if (!Pending().valid()) Pending() = std::async(std::launch::async, [] { return Make(); }).share();
 }
 
 std::shared_ptr<const AudioClip> Ready() {

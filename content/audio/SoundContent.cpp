@@ -7,6 +7,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/audio/MusicTrack.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Pictures.h"
 #include "engine/runtime/Engine.h"
@@ -20,7 +21,8 @@ const std::vector<std::shared_ptr<const AudioClip>>& Clips() {
     static const std::vector<std::shared_ptr<const AudioClip>> clips = [] {
         std::vector<std::shared_ptr<const AudioClip>> list;
         for (std::string_view name : GameSounds::Names()) {
-            if (name != GameSounds::MUSIC) list.push_back(GameSounds::Synthesize(name));
+            if (name != GameSounds::MUSIC)
+                list.push_back(ClipCache::Get(name, [name] { return GameSounds::Synthesize(name); }));
         }
         return list;
     }();
@@ -40,9 +42,7 @@ Task AttachMusic(Ref<AudioSource> source) {
 
 // The icon's picture id; a placeholder keeps the id until the menus' art draws the real picture under this name.
 int IconPicture(Engine& engine, std::string_view name) {
-    Pictures& pictures = engine.GetPictures();
-    const int id = pictures.Find(name);
-    return id != Pictures::NONE ? id : pictures.Add(std::string(name), Picture(1, 1));
+    return engine.GetPictures().Reserve(name);
 }
 
 Ref<AudioSource> AddSource(Engine& engine, GameObject& manager, std::string_view clipName, bool loop) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 namespace {
 std::ofstream& LogFile() {
@@ -15,6 +16,9 @@ std::function<void(std::string_view)>& Sink() {
 } // namespace
 
 void Debug::Log(std::string_view line) {
+    // Worker threads (the picture builder's, the music's) log too.
+    static std::mutex writing;
+    std::lock_guard lock(writing);
     if (Sink()) {
         Sink()(line);
     } else {

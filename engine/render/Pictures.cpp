@@ -1,26 +1,109 @@
 #include "engine/render/Pictures.h"
 
-int Pictures::Add(std::string name, Picture picture) {
+#include <cstring>
+
+#include "engine/base/GeneratedCache.h"
+
+namespace {
+constexpr std::string_view CACHE_KIND = "picture";
+// Width and height ahead of the pixels.
+constexpr std::size_t SIZE_BYTES = 2 * sizeof(uint32_t);
+
+std::optional<Picture> FromBytes(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < SIZE_BYTES) return std::nullopt;
+    uint32_t size[2];
+    std::memcpy(size, bytes.data(), SIZE_BYTES);
+    const uint64_t pixelBytes = uint64_t{size[0]} * size[1] * Picture::CHANNELS;
+    if (size[0] > (1u << 15) || size[1] > (1u << 15) || bytes.size() != SIZE_BYTES + pixelBytes) return std::nullopt;
+    Picture picture;
+    picture.width = static_cast<int>(size[0]);
+    picture.height = static_cast<int>(size[1]);
+    picture.pixels.assign(bytes.begin() + SIZE_BYTES, bytes.end());
+    return picture;
+}
+
+std::vector<uint8_t> ToBytes(const Picture& picture) {
+    std::vector<uint8_t> bytes(SIZE_BYTES + picture.pixels.size());
+    const uint32_t size[2] = {static_cast<uint32_t>(picture.width), static_cast<uint32_t>(picture.height)};
+    std::memcpy(bytes.data(), size, SIZE_BYTES);
+    if (!picture.pixels.empty()) std::memcpy(bytes.data() + SIZE_BYTES, picture.pixels.data(), picture.pixels.size());
+    return bytes;
+}
+} // namespace
+
+LazyPicture::LazyPicture(Picture drawn) : picture(std::move(drawn)) {
+    isDrawn.store(true, std::memory_order_release);
+}
+
+LazyPicture::LazyPicture(std::function<Picture()> recipe, std::string cacheKey)
+    : recipe(std::move(recipe)), cacheKey(std::move(cacheKey)) {
+}
+
+const Picture& LazyPicture::Get() {
+    if (IsDrawn()) return picture;
+    std::lock_guard lock(drawing);
+    if (!IsDrawn()) {
+        picture = Make();
+        recipe = nullptr;
+        isDrawn.store(true, std::memory_order_release);
+    }
+    return picture;
+}
+
+Picture LazyPicture::Make() {
+    const std::shared_ptr<const GeneratedCache> cache = GeneratedCache::Active();
+    if (!cache) return recipe();
+    if (auto bytes = cache->Load(CACHE_KIND, cacheKey)) {
+        if (auto cached = FromBytes(*bytes)) return std::move(*cached);
+    }
+    Picture drawn = recipe();
+    cache->Store(CACHE_KIND, cacheKey, ToBytes(drawn));
+    return drawn;
+}
+
+int Pictures::Put(std::string name, std::shared_ptr<LazyPicture> picture, bool isReserved) {
     auto found = byName.find(name);
     if (found != byName.end()) {
         Entry& entry = entries[static_cast<std::size_t>(found->second)];
-        entry.picture = std::make_shared<const Picture>(std::move(picture));
+        entry.picture = std::move(picture);
         entry.version++;
+        entry.isReserved = isReserved;
         return found->second;
     }
     int id = static_cast<int>(entries.size());
     byName.emplace(name, id);
-    entries.push_back({std::move(name), std::make_shared<const Picture>(std::move(picture)), 0});
+    entries.push_back({std::move(name), std::move(picture), 0, isReserved});
     return id;
+}
+
+int Pictures::Add(std::string name, Picture picture) {
+    return Put(std::move(name), std::make_shared<LazyPicture>(std::move(picture)));
+}
+
+int Pictures::Add(std::string name, Recipe recipe, std::string_view parameters) {
+    std::string key = name;
+    if (!parameters.empty()) key.append("|").append(parameters);
+    return Put(std::move(name), std::make_shared<LazyPicture>(std::move(recipe), std::move(key)));
+}
+
+int Pictures::Reserve(std::string_view name) {
+    const int id = Find(name);
+    return id != NONE ? id : Put(std::string(name), std::make_shared<LazyPicture>(Picture(1, 1)), true);
+}
+
+bool Pictures::Has(std::string_view name) const {
+    const int id = Find(name);
+    return id != NONE && !entries[static_cast<std::size_t>(id)].isReserved;
 }
 
 void Pictures::DropPixels(int id) {
     Entry& entry = entries[static_cast<std::size_t>(id)];
-    if (entry.picture->pixels.empty()) return;
-    auto sizeOnly = std::make_shared<Picture>();
-    sizeOnly->width = entry.picture->width;
-    sizeOnly->height = entry.picture->height;
-    entry.picture = std::move(sizeOnly);
+    // An undrawn picture holds no pixels yet, and dropping must not draw it.
+    if (!entry.picture->IsDrawn() || entry.picture->Get().pixels.empty()) return;
+    Picture sizeOnly;
+    sizeOnly.width = entry.picture->Get().width;
+    sizeOnly.height = entry.picture->Get().height;
+    entry.picture = std::make_shared<LazyPicture>(std::move(sizeOnly));
 }
 
 int Pictures::Find(std::string_view name) const {
@@ -35,9 +118,19 @@ void Pictures::AddAll(const Pictures& other) {
             Entry& mine = entries[static_cast<std::size_t>(found->second)];
             mine.picture = entry.picture;
             mine.version++;
+            mine.isReserved = entry.isReserved;
             continue;
         }
         byName.emplace(entry.name, static_cast<int>(entries.size()));
-        entries.push_back({entry.name, entry.picture, 0});
+        entries.push_back(entry);
+        entries.back().version = 0;
     }
+}
+
+std::vector<std::shared_ptr<LazyPicture>> Pictures::Undrawn() const {
+    std::vector<std::shared_ptr<LazyPicture>> undrawn;
+    for (const Entry& entry : entries) {
+        if (!entry.picture->IsDrawn()) undrawn.push_back(entry.picture);
+    }
+    return undrawn;
 }

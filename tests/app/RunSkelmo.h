@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,10 @@ inline ProcessResult RunProgram(const std::vector<std::string>& arguments) {
     return result;
 }
 
-// Runs skelmo with these arguments.
+// Runs skelmo with these arguments. Its cache of generated pictures and sounds is in the build folder, never the
+// user's, unless the test points it elsewhere.
 inline ProcessResult RunSkelmo(std::vector<std::string> arguments) {
+    setenv("SKELMO_CACHE_DIR", SKELMO_BUILD_DIR "/test-cache", 0);
     arguments.insert(arguments.begin(), SKELMO_BINARY);
     return RunProgram(arguments);
 }

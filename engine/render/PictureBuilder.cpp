@@ -1,0 +1,47 @@
+#include "engine/render/PictureBuilder.h"
+
+PictureBuilder::~PictureBuilder() {
+    for (std::jthread& worker : workers)
+        worker.request_stop();
+}
+
+void PictureBuilder::Start(const Pictures& pictures) {
+    std::vector<std::shared_ptr<LazyPicture>> undrawn = pictures.Undrawn();
+    if (undrawn.empty()) return;
+    if constexpr (HAS_THREADS) {
+        // Each worker owns its list; the pictures themselves are shared with the set, which may draw any of them
+        // first on its own thread (LazyPicture takes care of that).
+        workers.emplace_back([list = std::move(undrawn)](std::stop_token stop) mutable {
+            for (std::shared_ptr<LazyPicture>& picture : list) {
+                if (stop.stop_requested()) return;
+                picture->Get();
+                // The set keeps what it still needs; a window drops the pixels once they are uploaded.
+                picture.reset();
+            }
+        });
+    } else {
+        queue.insert(queue.end(), undrawn.begin(), undrawn.end());
+    }
+}
+
+bool PictureBuilder::DrawFor(std::chrono::microseconds budget) {
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    do {
+        while (next < queue.size() && queue[next]->IsDrawn())
+            queue[next++].reset();
+        if (next == queue.size()) break;
+        queue[next]->Get();
+        queue[next++].reset();
+    } while (std::chrono::steady_clock::now() < deadline);
+    while (next < queue.size() && queue[next]->IsDrawn())
+        queue[next++].reset();
+    return next < queue.size();
+}
+
+void PictureBuilder::Finish() {
+    for (std::jthread& worker : workers)
+        if (worker.joinable()) worker.join();
+    workers.clear();
+    while (DrawFor(std::chrono::hours(1))) {
+    }
+}
