@@ -83,7 +83,9 @@ void Snare(Track& track, NoteCache& cache, double time, float gain, Noise& noise
                             .glideTime = 0.01f});
 }
 
-void Drums(Track& track, NoteCache& cache, Noise& noise) {
+// No note of one part recurs in another, so each part keeps a cache of its own notes, gone when the part is laid.
+void Drums(Track& track, Noise& noise) {
+    NoteCache cache;
     Track kick(0.4, false);
     Thump(kick, 0, KICK_GAIN, 160, 48, 0.03f, 0.15f, 0.4);
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
@@ -120,7 +122,8 @@ void Drums(Track& track, NoteCache& cache, Noise& noise) {
     }
 }
 
-void Bass(Track& track, NoteCache& cache) {
+void Bass(Track& track) {
+    NoteCache cache;
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
         for (size_t step = 0; step < BASS_LINE.size(); ++step) {
             if (BASS_LINE[step] == BASS_REST) continue;
@@ -166,7 +169,8 @@ void Pads(Track& track) {
     }
 }
 
-void Arpeggio(Track& track, NoteCache& cache) {
+void Arpeggio(Track& track) {
+    NoteCache cache;
     for (int bar = BUILD_BAR; bar < MUSIC_BARS; ++bar) {
         const auto& tones = PROGRESSION[bar].tones;
         for (size_t step = 0; step < ARPEGGIO.size(); ++step) {
@@ -187,7 +191,8 @@ void Arpeggio(Track& track, NoteCache& cache) {
     }
 }
 
-void Lead(Track& track, NoteCache& cache) {
+void Lead(Track& track) {
+    NoteCache cache;
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
         for (int step = 0; step < 8; ++step) {
             const int note = MELODY[bar][step];
@@ -217,16 +222,12 @@ void Lead(Track& track, NoteCache& cache) {
 // loop end sound at its start and the loop has no seam.
 std::vector<float> Music() {
     Track track(LOOP_SECONDS, true);
-    {
-        // The rendered notes go before the track is measured and scaled.
-        Noise noise(0x5EED5u);
-        NoteCache cache;
-        Drums(track, cache, noise);
-        Bass(track, cache);
-        Pads(track);
-        Arpeggio(track, cache);
-        Lead(track, cache);
-    }
+    Noise noise(0x5EED5u);
+    Drums(track, noise);
+    Bass(track);
+    Pads(track);
+    Arpeggio(track);
+    Lead(track);
     Echo(track, ECHO_SECONDS, ECHO_FEEDBACK, ECHO_WET);
     return Finish(track, GameSounds::MUSIC_LOUDNESS, false);
 }

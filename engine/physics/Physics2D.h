@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Component.h"
 
 class Collider2D : public Component {

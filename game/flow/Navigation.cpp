@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/services/Application.h"
+#include "engine/ui/Image.h"
 #include "game/flow/BackHandler.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/RunControl.h"
