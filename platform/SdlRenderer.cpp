@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
+#include "engine/base/Math.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/RgbPicture.h"
 #include "engine/ui/Text.h"

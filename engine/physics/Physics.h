@@ -2,7 +2,7 @@
 // 3D box colliders and ray casts against them, for pickable objects in world space (sprite buttons).
 // A box turns, scales and moves with its object; a ray hits the nearest live box it enters.
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Component.h"
 
 class World;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Component.h"
 
 class Collider2D : public Component {
@@ -27,7 +27,7 @@ protected:
     void OnHierarchyDeactivated() override { activation++; }
     // Bumped on every deactivation, so a pair whose side went off and on within one frame is new.
     uint32_t activation = 0;
-    explicit Collider2D(Shape kind) : shape(kind) {}
+    explicit Collider2D(Shape outline) : shape(outline) {}
     Shape shape;
 };
 

@@ -8,11 +8,12 @@
 // What survives what is written down in docs/store.md.
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Function.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fx/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RgbPicture.h"
