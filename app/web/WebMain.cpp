@@ -1,7 +1,7 @@
 // The game in the browser. The page's persistent storage is loaded into the data folder first; then the window (the
 // page's canvas, sized by the page to the largest 9:16 box in the viewport), the content (built on the main thread:
-// the browser build has no threads) and the audio output are made, and the browser calls one frame per display
-// refresh. The frame is the desktop window's loop body: events, engine step, present.
+// the browser build has no threads, which it tells the engine first) and the audio output are made, and the browser
+// calls one frame per display refresh. The frame is the desktop window's loop body: events, engine step, present.
 
 #include <emscripten/emscripten.h>
 
@@ -26,6 +26,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/Random.h"
 #include "engine/services/Screen.h"
+#include "engine/tasks/Background.h"
 #include "engine/ui/UISystem.h"
 #include "platform/DesktopServices.h"
 #include "platform/FontFiles.h"
@@ -226,6 +227,9 @@ EMSCRIPTEN_KEEPALIVE const char* skelmo_find(const char* name) {
 }
 
 int main() {
+    // The browser build has no threads (SDL and SQLite are built without them): slow work such as the music runs on
+    // the main thread between frames.
+    Background::SetThreadsAvailable(false);
     WebStorage::Mount(DATA_FOLDER, Start);
     // Returning keeps the program alive: the storage's callback starts the game.
     return 0;

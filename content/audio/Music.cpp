@@ -83,7 +83,9 @@ void Snare(Track& track, NoteCache& cache, double time, float gain, Noise& noise
                             .glideTime = 0.01f});
 }
 
-void Drums(Track& track, NoteCache& cache, Noise& noise) {
+// No note of one part recurs in another, so each part keeps a cache of its own notes, gone when the part is laid.
+void Drums(Track& track, Noise& noise) {
+    NoteCache cache;
     Track kick(0.4, false);
     Thump(kick, 0, KICK_GAIN, 160, 48, 0.03f, 0.15f, 0.4);
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
@@ -120,14 +122,15 @@ void Drums(Track& track, NoteCache& cache, Noise& noise) {
     }
 }
 
-void Bass(Track& track, NoteCache& cache) {
+void Bass(Track& track) {
+    NoteCache cache;
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
         for (size_t step = 0; step < BASS_LINE.size(); ++step) {
             if (BASS_LINE[step] == BASS_REST) continue;
             cache.Stamp(track, Note{.wave = &Waves().saw,
-                                    .start = bar * BAR + step * EIGHTH,
+                                    .start = bar * BAR + static_cast<double>(step) * EIGHTH,
                                     .hold = EIGHTH * 0.8,
-                                    .frequency = MidiToHz(PROGRESSION[bar].root + BASS_LINE[step]),
+                                    .frequency = MidiToHz(static_cast<float>(PROGRESSION[bar].root + BASS_LINE[step])),
                                     .gain = BASS_GAIN,
                                     .attack = 0.004f,
                                     .decay = 0.15f,
@@ -141,19 +144,19 @@ void Bass(Track& track, NoteCache& cache) {
 // Each chord's pad is rendered once, as a whole, and laid on every bar that plays that chord.
 void Pads(Track& track) {
     constexpr float DETUNE_SEMITONES = 0.08f;
-    constexpr double HOLD = BAR - 0.1;
+    constexpr double PAD_HOLD = BAR - 0.1;
     constexpr float RELEASE = 0.5f;
     std::vector<std::pair<Chord, Track>> rendered;
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
         const Chord& chord = PROGRESSION[bar];
         auto pad = std::find_if(rendered.begin(), rendered.end(), [&](const auto& r) { return r.first == chord; });
         if (pad == rendered.end()) {
-            Track part(HOLD + RELEASE + 0.001, false);
+            Track part(PAD_HOLD + RELEASE + 0.001, false);
             for (int tone : chord.tones) {
                 for (float side : {-1.0f, 1.0f}) {
                     Render(part, Note{.wave = &Waves().warm,
-                                      .hold = HOLD,
-                                      .frequency = MidiToHz(tone - 12 + side * DETUNE_SEMITONES),
+                                      .hold = PAD_HOLD,
+                                      .frequency = MidiToHz(static_cast<float>(tone - 12) + side * DETUNE_SEMITONES),
                                       .gain = PAD_GAIN,
                                       .pan = 0.6f * side,
                                       .attack = 0.35f,
@@ -166,16 +169,17 @@ void Pads(Track& track) {
     }
 }
 
-void Arpeggio(Track& track, NoteCache& cache) {
+void Arpeggio(Track& track) {
+    NoteCache cache;
     for (int bar = BUILD_BAR; bar < MUSIC_BARS; ++bar) {
         const auto& tones = PROGRESSION[bar].tones;
         for (size_t step = 0; step < ARPEGGIO.size(); ++step) {
             const int index = ARPEGGIO[step];
             const int note = index < 3 ? tones[index] : tones[0] + 12;
             cache.Stamp(track, Note{.wave = &Waves().bell,
-                                    .start = bar * BAR + step * SIXTEENTH,
+                                    .start = bar * BAR + static_cast<double>(step) * SIXTEENTH,
                                     .hold = 0.01,
-                                    .frequency = MidiToHz(note),
+                                    .frequency = MidiToHz(static_cast<float>(note)),
                                     .gain = ARP_GAIN,
                                     .pan = step % 2 ? 0.35f : -0.35f,
                                     .attack = 0.002f,
@@ -187,7 +191,8 @@ void Arpeggio(Track& track, NoteCache& cache) {
     }
 }
 
-void Lead(Track& track, NoteCache& cache) {
+void Lead(Track& track) {
+    NoteCache cache;
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
         for (int step = 0; step < 8; ++step) {
             const int note = MELODY[bar][step];
@@ -198,7 +203,7 @@ void Lead(Track& track, NoteCache& cache) {
             cache.Stamp(track, Note{.wave = &Waves().hollow,
                                     .start = bar * BAR + step * EIGHTH,
                                     .hold = length * EIGHTH - 0.03,
-                                    .frequency = MidiToHz(note),
+                                    .frequency = MidiToHz(static_cast<float>(note)),
                                     .gain = LEAD_GAIN,
                                     .attack = 0.01f,
                                     .decay = 0.3f,
@@ -217,16 +222,12 @@ void Lead(Track& track, NoteCache& cache) {
 // loop end sound at its start and the loop has no seam.
 std::vector<float> Music() {
     Track track(LOOP_SECONDS, true);
-    {
-        // The rendered notes go before the track is measured and scaled.
-        Noise noise(0x5EED5u);
-        NoteCache cache;
-        Drums(track, cache, noise);
-        Bass(track, cache);
-        Pads(track);
-        Arpeggio(track, cache);
-        Lead(track, cache);
-    }
+    Noise noise(0x5EED5u);
+    Drums(track, noise);
+    Bass(track);
+    Pads(track);
+    Arpeggio(track);
+    Lead(track);
     Echo(track, ECHO_SECONDS, ECHO_FEEDBACK, ECHO_WET);
     return Finish(track, GameSounds::MUSIC_LOUDNESS, false);
 }
