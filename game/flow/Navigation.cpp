@@ -107,7 +107,7 @@ void Navigation::Back() {
         if (!target.ActiveInHierarchy()) return;
         std::vector<Ref<Behaviour>> receivers;
         for (const auto& component : target.Components())
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); dynamic_cast<BackHandler*>(behaviour))
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component); dynamic_cast<BackHandler*>(behaviour))
                 receivers.push_back(behaviour);
         for (const Ref<Behaviour>& receiver : receivers)
             if (receiver) dynamic_cast<BackHandler*>(receiver.Get())->Back();
