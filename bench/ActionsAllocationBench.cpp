@@ -8,6 +8,7 @@
 #include "app/AllocationCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "game/toolkit/Actions.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/render/Art.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Pictures.h"

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
+#include "engine/ui/Text.h"
 #include "game/scoring/ScoreManager.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
+#include "engine/base/Math.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/RgbPicture.h"
 #include "engine/ui/Text.h"
@@ -59,8 +60,8 @@ Vector2 Normalized(const Vector2& v, float length) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Pictures& pictures, const FontFiles& fonts)
-    : renderer(renderer), pictures(pictures), texts(renderer, fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer* target, Pictures& library, const FontFiles& fonts)
+    : renderer(target), pictures(library), texts(target, fonts) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     area = PlayArea::Fit(width, height);

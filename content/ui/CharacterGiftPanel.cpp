@@ -10,6 +10,7 @@
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
+#include "engine/fx/Animator.h"
 #include "engine/tasks/Time.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/screens/UICharacterGift.h"

@@ -7,6 +7,7 @@
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
+#include "engine/fx/Animator.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/economy/StoreManager.h"
 #include "game/screens/UIPurchase.h"

@@ -7,6 +7,7 @@
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
+#include "engine/fx/Animator.h"
 #include "engine/tasks/Time.h"
 #include "game/screens/UIFreeGift.h"
 #include "game/toolkit/Actions.h"

@@ -6,6 +6,7 @@
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
+#include "engine/fx/Animator.h"
 #include "game/powerups/UIPowerUp.h"
 #include "game/screens/UIHome.h"
 #include "game/toolkit/Actions.h"

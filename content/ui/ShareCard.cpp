@@ -3,6 +3,7 @@
 #include "content/art/UiArt.h"
 #include "content/ui/UiValues.h"
 #include "content/ui/Widgets.h"
+#include "engine/fx/Animator.h"
 #include "game/screens/Messages.h"
 #include "game/screens/UIHome.h"
 #include "game/services/CropSharing.h"

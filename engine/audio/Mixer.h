@@ -11,9 +11,9 @@
 // would have to be 1/32 (-30 dB) to guarantee the same, far too quiet for the usual one or two sounds over music.
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Function.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class Mixer {

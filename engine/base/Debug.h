@@ -3,8 +3,9 @@
 // Tests may capture lines to assert on them.
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
+
+#include "engine/base/Function.h"
 
 class Debug {
 public:

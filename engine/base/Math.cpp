@@ -1,5 +1,6 @@
 #include "engine/base/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Math {

@@ -1,31 +1,15 @@
 #pragma once
-// Vector, quaternion and interpolation helpers shared by the engine and the game.
+// Quaternion and interpolation helpers shared by the engine and the game, with all of glm's
+// functions; the vector types alone are in Vector.h.
 // Euler angles are degrees; a rotation from Euler angles applies z, then x, then y, so a pure
 // z angle turns in the screen plane, positive counter-clockwise as seen on screen.
 
-#include <algorithm>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-using Vector2 = glm::vec2;
-using Vector3 = glm::vec3;
-using Quaternion = glm::quat;
+#include "engine/base/Vector.h"
 
 namespace Math {
-
-constexpr float PI = 3.14159265358979323846f;
-
-inline float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
-
-// a + (b - a) * t with t clamped to 0..1.
-inline float Lerp(float a, float b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
-inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
 
 Quaternion Identity();
 // The rotation with these Euler angles in degrees (z first, then x, then y).

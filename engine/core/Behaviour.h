@@ -47,4 +47,6 @@ private:
     bool isAwake = false;
     bool isLive = false;
     bool isStarted = false;
+    // Registration order in its world: the hook lists keep it.
+    std::uint64_t sequence = 0;
 };

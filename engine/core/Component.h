@@ -2,6 +2,7 @@
 // A piece of data or behaviour attached to one object; it lives and dies with that object. Each
 // kind that a subsystem keeps a list of registers itself when attached and leaves when detached.
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Object.h"
 
 class GameObject;
@@ -14,6 +15,10 @@ public:
 
     GameObject& GetGameObject() const { return *gameObject; }
     Transform& GetTransform() const;
+    // The kind it was attached as (ComponentKinds::NO_KIND for one made outside AddComponent).
+    std::uint32_t Kind() const { return kind; }
+    // The Behaviour hooks its kind overrides (ComponentKinds::Hook bits).
+    std::uint32_t Hooks() const { return hooks; }
 
 protected:
     // Called once the component sits on its object, and when the object is being deleted.
@@ -26,4 +31,19 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject = nullptr;
+    std::uint32_t kind = ComponentKinds::NO_KIND;
+    std::uint32_t hooks = 0;
 };
+
+// The component as a T (a kind of component or an interface it implements), or nullptr.
+template <typename T> T* ComponentCast(Component* component) {
+    using Asked = std::remove_cv_t<T>;
+    const std::uint32_t kind = component->Kind();
+    std::int32_t answer =
+        kind < ComponentKinds::MAX_KINDS ? ComponentKinds::answers<Asked>[kind] : ComponentKinds::UNKNOWN;
+    if (answer == ComponentKinds::UNKNOWN) answer = ComponentKinds::Learn<Asked>(component, kind);
+    return answer == ComponentKinds::NOT_A ? nullptr : ComponentKinds::Adjusted<Asked>(component, answer);
+}
+template <typename T> const T* ComponentCast(const Component* component) {
+    return ComponentCast<T>(const_cast<Component*>(component));
+}

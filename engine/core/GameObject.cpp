@@ -8,16 +8,26 @@ Transform& Component::GetTransform() const {
     return gameObject->transform;
 }
 
-GameObject::GameObject(World& world, std::string name) : name(std::move(name)), transform(*this), world(&world) {
+GameObject::GameObject(World& owner, std::string objectName)
+    : name(std::move(objectName)), transform(*this), world(&owner) {
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    for (Component* component : components)
+        delete component;
+}
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(Component* component, std::uint32_t kind, std::uint32_t hooks) {
     component->gameObject = this;
-    Component& attached = *component;
-    components.push_back(std::move(component));
-    attached.OnAttach(*world);
+    component->kind = kind;
+    component->hooks = hooks;
+    try {
+        components.push_back(component);
+    } catch (...) {
+        delete component;
+        throw;
+    }
+    component->OnAttach(*world);
     if (!hooksPending) RefreshBehaviours();
 }
 
@@ -53,7 +63,7 @@ void GameObject::PropagateActive(bool parentActive) {
 
 void GameObject::RefreshBehaviours() {
     for (std::size_t i = 0; i < components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        auto* behaviour = ComponentCast<Behaviour>(components[i]);
         if (!behaviour) continue;
         if (activeInHierarchy && !behaviour->isAwake) {
             behaviour->isAwake = true;
@@ -62,10 +72,10 @@ void GameObject::RefreshBehaviours() {
         // Awake may have changed the state: read it again.
         bool shouldLive = activeInHierarchy && behaviour->enabled && !destroyRequested;
         if (shouldLive && !behaviour->isLive) {
-            behaviour->isLive = true;
+            world->SetLive(*behaviour, true);
             behaviour->OnEnable();
         } else if (!shouldLive && behaviour->isLive) {
-            behaviour->isLive = false;
+            world->SetLive(*behaviour, false);
             behaviour->OnDisable();
         }
         if (!activeInHierarchy) behaviour->StopAllTasks();

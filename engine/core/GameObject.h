@@ -3,9 +3,8 @@
 // Transform and components. Objects are made and destroyed through their World; destroying is
 // deferred to the end of the frame and takes the children along.
 
-#include <memory>
 #include <string>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,16 +33,17 @@ public:
     bool SurvivesLoads() const { return survivesLoads; }
     bool IsDestroyRequested() const { return destroyRequested; }
 
+    // The object owns its components and deletes them with itself.
     template <typename T, typename... Args> T& AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T& added = *component;
-        Attach(std::move(component));
-        return added;
+        T* component = new T(std::forward<Args>(args)...);
+        Attach(component, ComponentKinds::KindOf<T>(), ComponentKinds::HooksOf<T>());
+        return *component;
     }
 
+    // The first component that is a T (its kind or one derived from it).
     template <typename T> T* GetComponent() const {
-        for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        for (Component* component : components)
+            if (T* found = ComponentCast<T>(component)) return found;
         return nullptr;
     }
 
@@ -58,13 +58,13 @@ public:
 
     template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return;
-        for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+        for (Component* component : components)
+            if (T* found = ComponentCast<T>(component)) out.push_back(found);
         for (Transform* child : transform.Children())
             child->GetGameObject().GetComponentsInChildren(out, includeInactive);
     }
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const std::vector<Component*>& Components() const { return components; }
 
     // The first object of this name below this one, depth-first (this one included).
     GameObject* FindInChildren(std::string_view childName, bool includeInactive = true);
@@ -74,14 +74,15 @@ private:
     friend class Transform;
     friend class Behaviour;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(Component* component, std::uint32_t kind, std::uint32_t hooks);
     void OnParentChanged();
     void PropagateActive(bool parentActive);
     // Brings each behaviour's hooks in line with the object's state.
     void RefreshBehaviours();
 
     World* world;
-    std::vector<std::unique_ptr<Component>> components;
+    // Owned: deleted in ~GameObject, in the order they were added.
+    std::vector<Component*> components;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool survivesLoads = false;

@@ -34,7 +34,7 @@ void MessageDispatch::DeliverMessage(World& world, const Item& item) {
     // The list may grow while a receiver runs; indices stay valid.
     const auto& components = target->Components();
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (auto* receiver = dynamic_cast<MessageReceiver*>(components[i].get()))
+        if (auto* receiver = ComponentCast<MessageReceiver>(components[i]))
             isKnown = receiver->OnMessage(item.method, item.text) || isKnown;
     if (!isKnown) Debug::Log("Messages: " + item.objectName + " has no method " + item.method + "; dropped");
 }

@@ -4,10 +4,11 @@
 // between frames (at the start of the next one), in the order it was sent; what arrives while the queue
 // is delivered waits for the frame after. An unknown object or method logs one line and is dropped.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Function.h"
 
 class World;
 

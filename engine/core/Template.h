@@ -3,8 +3,9 @@
 // template and parents it; the clone's hooks run once the whole tree is built, so a recipe may
 // wire fields after adding components.
 
-#include <functional>
 #include <string>
+
+#include "engine/base/Function.h"
 
 class World;
 class GameObject;

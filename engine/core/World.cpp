@@ -67,9 +67,35 @@ void World::FlushConstruction() {
     constructed.clear();
 }
 
+void World::AddBehaviour(Behaviour& behaviour) {
+    behaviour.sequence = ++nextSequence;
+    behaviours.push_back(&behaviour);
+}
+
 void World::RemoveBehaviour(Behaviour& behaviour) {
+    if (behaviour.isLive) SetLive(behaviour, false);
     std::replace(behaviours.begin(), behaviours.end(), &behaviour, static_cast<Behaviour*>(nullptr));
     needsCompact = true;
+}
+
+void World::SetLive(Behaviour& behaviour, bool isLive) {
+    if (behaviour.isLive == isLive) return;
+    behaviour.isLive = isLive;
+    const std::uint32_t hooks = behaviour.Hooks();
+    if (isLive) {
+        if (hooks & ComponentKinds::HOOK_UPDATE) updates.Add(behaviour.sequence, behaviour);
+        if (hooks & ComponentKinds::HOOK_FIXED_UPDATE) fixedUpdates.Add(behaviour.sequence, behaviour);
+        if (!behaviour.isStarted) starting.Add(behaviour.sequence, behaviour);
+    } else {
+        if (hooks & ComponentKinds::HOOK_UPDATE) updates.Remove(behaviour.sequence);
+        if (hooks & ComponentKinds::HOOK_FIXED_UPDATE) fixedUpdates.Remove(behaviour.sequence);
+        if (!behaviour.isStarted) starting.Remove(behaviour.sequence);
+    }
+}
+
+void World::MarkStarted(Behaviour& behaviour) {
+    behaviour.isStarted = true;
+    starting.Remove(behaviour.sequence);
 }
 
 void World::Destroy(GameObject& object) {
@@ -134,7 +160,7 @@ void World::DestroySubtree(GameObject& object) {
     }
     object.destroyRequested = true;
     for (auto& component : object.components) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        if (auto* behaviour = ComponentCast<Behaviour>(component)) {
             behaviour->StopAllTasks();
             if (behaviour->isAwake) {
                 behaviour->isAwake = false;
@@ -167,6 +193,9 @@ void World::TearDown() {
     }
     objects.clear();
     behaviours.clear();
+    updates.Clear();
+    fixedUpdates.Clear();
+    starting.Clear();
 }
 
 void World::LoadSceneNow(int index) {
@@ -180,7 +209,9 @@ void World::LoadSceneNow(int index) {
     BuildScene(index);
     EndConstruction();
     for (std::size_t i = 0; i < behaviours.size(); ++i)
-        if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isAwake) behaviour->OnSceneLoaded();
+        if (Behaviour* behaviour = behaviours[i];
+            behaviour && behaviour->isAwake && (behaviour->Hooks() & ComponentKinds::HOOK_SCENE_LOADED))
+            behaviour->OnSceneLoaded();
 }
 
 void World::RunPendingLoad() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Systems.h"
 #include "engine/core/Template.h"
 #include "engine/tasks/TaskRunner.h"
@@ -60,6 +61,13 @@ protected:
 
     // The behaviours in registration order; destroyed ones read as nullptr until compacted.
     const std::vector<Behaviour*>& Behaviours() const { return behaviours; }
+    // Live behaviours that override Update / FixedUpdate, and live ones that have not started yet,
+    // each in registration order.
+    HookList& Updates() { return updates; }
+    HookList& FixedUpdates() { return fixedUpdates; }
+    HookList& Starting() { return starting; }
+    // Marks a live behaviour started (it leaves the starting list).
+    void MarkStarted(Behaviour& behaviour);
     void RunDestroys();
     // Loads the scene requested during the frame, if any.
     void RunPendingLoad();
@@ -70,9 +78,12 @@ protected:
 
 private:
     friend class Behaviour;
+    friend class GameObject;
 
-    void AddBehaviour(Behaviour& behaviour) { behaviours.push_back(&behaviour); }
+    void AddBehaviour(Behaviour& behaviour);
     void RemoveBehaviour(Behaviour& behaviour);
+    // Sets the behaviour's live flag and keeps the hook lists in step with it.
+    void SetLive(Behaviour& behaviour, bool isLive);
     void FlushConstruction();
     void DestroyNow(GameObject& object);
     void DestroySubtree(GameObject& object);
@@ -82,6 +93,10 @@ private:
     TaskRunner tasks;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Behaviour*> behaviours;
+    HookList updates;
+    HookList fixedUpdates;
+    HookList starting;
+    std::uint64_t nextSequence = 0;
     std::vector<GameObject*> constructed;
     std::vector<GameObject*> destroyQueue;
     // Scratch of DestroyNow, kept so destroying allocates nothing once warm.

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Component.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/PictureId.h"
 
 // A burst of pooled particles. Under a canvas, positions and sizes are canvas units; otherwise
 // world units. Particles are simulated in the space of the emitter's canvas or the world, so a
@@ -36,7 +36,7 @@ public:
     float emitAngle = 90, emitSpread = 180;
     Vector2 gravity{0, -6};
     bool fade = true;
-    int picture = Pictures::NONE;
+    int picture = PictureId::NONE;
     int sortingOrder = 50;
     // Uses the unscaled frame time (bursts on the interface keep playing while paused).
     bool unscaledTime = false;

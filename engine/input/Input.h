@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 
 // Shift stands for either shift key.
 enum class Key { Escape, Left, Right, A, D, Space, Return, F11, Up, Down, W, S, Tab, Shift, P, Count };

@@ -2,7 +2,7 @@
 // 3D box colliders and ray casts against them, for pickable objects in world space (sprite buttons).
 // A box turns, scales and moves with its object; a ray hits the nearest live box it enters.
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Component.h"
 
 class World;
@@ -11,7 +11,7 @@ class World;
 class BoxCollider : public Component {
 public:
     BoxCollider() = default;
-    explicit BoxCollider(Vector3 size) : size(size) {}
+    explicit BoxCollider(Vector3 boxSize) : size(boxSize) {}
     Vector3 center{0, 0, 0};
     Vector3 size{1, 1, 1};
     bool enabled = true;

@@ -223,8 +223,8 @@ void Physics2D::ReportContacts() {
         auto notify = [](GameObject& self, GameObject& other) {
             const auto& components = self.Components();
             for (std::size_t i = 0; i < components.size(); ++i)
-                if (auto* behaviour = dynamic_cast<Behaviour*>(components[i].get()))
-                    if (self.ActiveInHierarchy()) behaviour->OnTriggerEnter2D(other);
+                if (components[i]->Hooks() & ComponentKinds::HOOK_TRIGGER_ENTER)
+                    if (self.ActiveInHierarchy()) static_cast<Behaviour*>(components[i])->OnTriggerEnter2D(other);
         };
         notify(objectA, objectB);
         notify(objectB, objectA);

@@ -2,7 +2,7 @@
 // The orthographic main camera, centred on its object's x and y.
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Component.h"
 
 class Camera : public Component {

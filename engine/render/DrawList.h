@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Object.h"
 #include "engine/render/Pictures.h"
 

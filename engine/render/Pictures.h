@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/render/Picture.h"
+#include "engine/render/PictureId.h"
 
 // One picture that may not be drawn yet. Its recipe runs once, on whichever thread asks first; a second thread that
 // asks meanwhile waits for that picture. Once drawn it never changes, so references to it stay valid.
@@ -43,7 +44,7 @@ private:
 
 class Pictures {
 public:
-    static constexpr int NONE = -1;
+    static constexpr int NONE = PictureId::NONE;
     using Recipe = std::function<Picture()>;
 
     // Adds (or replaces, keeping the id) the picture of this name; returns its id.

@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/PictureId.h"
 
 class SpriteRenderer : public Component {
 public:
-    int picture = Pictures::NONE;
+    int picture = PictureId::NONE;
     Vector2 size{1, 1};
     Color color;
     int sortingOrder = 0;

@@ -74,10 +74,10 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
     for (const auto& object : world.Objects()) {
         if (!object->ActiveInHierarchy()) continue;
         for (const auto& component : object->Components()) {
-            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+            if (auto* sprite = ComponentCast<const SpriteRenderer>(component)) {
                 if (sprite->enabled)
                     sorted.push_back({sprite->RenderQueue(), sprite->sortingOrder, sequence++, sprite, nullptr});
-            } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+            } else if (auto* particles = ComponentCast<const ParticleSystem>(component)) {
                 if (particles->LiveCount() > 0 && !UISystem::CanvasOf(*object))
                     sorted.push_back(
                         {Material::QUEUE_TRANSPARENT, particles->sortingOrder, sequence++, nullptr, particles});
@@ -89,7 +89,7 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
             if (a.queue != b.queue) return a.queue < b.queue;
             return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
         });
-        float pixelsPerUnit = Screen::height / (2 * camera->orthographicSize);
+        float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera->orthographicSize);
         for (const Sorted& entry : sorted) {
             if (entry.particles) {
                 AddParticles(*entry.particles, pixelsPerUnit, camera, list);
@@ -123,7 +123,7 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
             if (button && (button == focused || button == hovered)) AddHalo(frame, scale, button == focused, list);
         }
         for (const auto& component : object.Components()) {
-            if (auto* image = dynamic_cast<const Image*>(component.get())) {
+            if (auto* image = ComponentCast<const Image>(component)) {
                 if (!image->enabled) continue;
                 DrawItem item;
                 UISystem::Corners(frame, scale, item.corners);
@@ -131,7 +131,7 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
                 item.color = image->color;
                 item.cornerRadius = image->cornerRadius * scale;
                 list.items.push_back(item);
-            } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
+            } else if (auto* text = ComponentCast<const Text>(component)) {
                 if (!text->enabled || text->text.empty()) continue;
                 DrawItem item;
                 item.kind = DrawItem::Kind::Text;
@@ -141,7 +141,7 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
                 item.color = text->color;
                 item.scale = scale * std::sqrt(std::abs(glm::determinant(frame.affine.m)));
                 list.items.push_back(item);
-            } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+            } else if (auto* particles = ComponentCast<const ParticleSystem>(component)) {
                 if (particles->LiveCount() > 0) AddParticles(*particles, scale, nullptr, list);
             }
         }

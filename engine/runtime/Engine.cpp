@@ -62,7 +62,7 @@ void Engine::Step(float realDelta) {
     Tasks().BeginFrame(Time::frameCount);
     // Values a full disk held back are retried every few seconds of real time.
     settings->Tick(Time::unscaledDeltaTime);
-    const auto& behaviours = Behaviours();
+    const auto& registered = Behaviours();
 
     // What outside services sent since the last frame.
     dispatch.Deliver(*this);
@@ -71,8 +71,9 @@ void Engine::Step(float realDelta) {
     Input::BeginFrame();
     for (std::size_t p = 0; p < pendingPause.size(); ++p) {
         bool isPaused = pendingPause[p];
-        for (std::size_t i = 0; i < behaviours.size(); ++i)
-            if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isLive)
+        for (std::size_t i = 0; i < registered.size(); ++i)
+            if (Behaviour* behaviour = registered[i];
+                behaviour && behaviour->isLive && (behaviour->Hooks() & ComponentKinds::HOOK_APPLICATION_PAUSE))
                 behaviour->OnApplicationPause(isPaused);
     }
     pendingPause.clear();
@@ -86,24 +87,21 @@ void Engine::Step(float realDelta) {
         fixedAccumulator -= Time::fixedDeltaTime;
         steps++;
         physics.ApplyPendingMoves();
-        for (std::size_t i = 0; i < behaviours.size(); ++i)
-            if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isLive && behaviour->isStarted)
-                behaviour->FixedUpdate();
+        FixedUpdates().Run([](Behaviour& behaviour) {
+            if (behaviour.isStarted) behaviour.FixedUpdate();
+        });
     }
     if (steps == MAX_FIXED_STEPS) fixedAccumulator = 0;
 
-    // Starts, then updates; behaviours added during updates start next frame.
-    for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour && behaviour->isLive && !behaviour->isStarted) {
-            behaviour->isStarted = true;
-            behaviour->Start();
-        }
-    }
-    std::size_t updating = behaviours.size();
-    for (std::size_t i = 0; i < updating; ++i)
-        if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isLive && behaviour->isStarted)
-            behaviour->Update();
+    // Starts, then updates; behaviours added during updates start next frame. Each pass visits only
+    // the live behaviours that need it, in registration order.
+    Starting().Run([this](Behaviour& behaviour) {
+        MarkStarted(behaviour);
+        if (behaviour.Hooks() & ComponentKinds::HOOK_START) behaviour.Start();
+    });
+    Updates().Run([](Behaviour& behaviour) {
+        if (behaviour.isStarted) behaviour.Update();
+    });
 
     Tasks().StepFrame(Time::frameCount, Time::deltaTime);
 

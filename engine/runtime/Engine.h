@@ -7,11 +7,11 @@
 // this header, which is for the shell, content that builds scenes, and tests.
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/base/Function.h"
 #include "engine/core/MessageDispatch.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"

@@ -40,3 +40,12 @@ void Application::OpenURL(std::string_view url) {
     Debug::Log("Application: open " + std::string(url) + " (not launched here)");
     CountEvent("urlsLogged");
 }
+
+void CountEvent(std::string_view name, long long amount) {
+    if (AppServices* services = AppServices::Current()) {
+        auto& counters = services->counters;
+        auto found = counters.find(name);
+        if (found == counters.end()) found = counters.emplace(std::string(name), 0).first;
+        found->second += amount;
+    }
+}

@@ -3,11 +3,13 @@
 // addresses, named event counters and the local clock. The engine owns one AppServices and makes
 // it current; the shell reads and fills it in.
 
-#include <chrono>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Function.h"
+#include "engine/services/Counters.h"
 
 class AppServices {
 public:
@@ -44,13 +46,3 @@ public:
     static void SetTargetFrameRate(int fps);
     static void OpenURL(std::string_view url);
 };
-
-// Counts a named event in the running engine's counters (reported by --report).
-inline void CountEvent(std::string_view name, long long amount = 1) {
-    if (AppServices* services = AppServices::Current()) {
-        auto& counters = services->counters;
-        auto found = counters.find(name);
-        if (found == counters.end()) found = counters.emplace(std::string(name), 0).first;
-        found->second += amount;
-    }
-}

@@ -2,8 +2,9 @@
 // The user-consent service of the ad ecosystem: it learns whether the player must still answer the
 // consent form and shows the form. Completions arrive on the main thread between frames.
 
-#include <functional>
 #include <string>
+
+#include "engine/base/Function.h"
 
 class ConsentService {
 public:

@@ -3,10 +3,11 @@
 // achievement progress. On the phone the platform's own service sits behind this; on the desktop a local
 // profile does (platform/). Reports made while signed out are the caller's to drop.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Function.h"
 
 class GameService {
 public:

@@ -3,9 +3,10 @@
 // order they subscribed; a handler added or removed while a raise runs takes effect from the next
 // raise. Services outlive scenes, so a subscriber keeps its token and unsubscribes when it goes.
 
-#include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/base/Function.h"
 
 template <typename... Args> class ServiceEvent {
 public:

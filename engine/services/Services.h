@@ -4,13 +4,13 @@
 // the report.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Function.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/ConsentService.h"

@@ -6,9 +6,10 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <string>
 #include <string_view>
+
+#include "engine/base/Clock.h"
 
 namespace SettingsBackend {
 

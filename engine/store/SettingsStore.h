@@ -8,11 +8,12 @@
 // What survives what is written down in docs/store.md.
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Function.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -84,7 +85,7 @@ public:
     // A group for the scope it lives in.
     class Group {
     public:
-        explicit Group(SettingsStore& store) : store(store) { store.BeginGroup(); }
+        explicit Group(SettingsStore& settings) : store(settings) { store.BeginGroup(); }
         ~Group() { store.EndGroup(); }
         Group(const Group&) = delete;
         Group& operator=(const Group&) = delete;

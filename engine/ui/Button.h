@@ -1,8 +1,7 @@
 #pragma once
 // A click is a press and a release over the same button; while pressed it draws a little smaller.
 
-#include <functional>
-
+#include "engine/base/Function.h"
 #include "engine/core/Component.h"
 
 class Button : public Component {

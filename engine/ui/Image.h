@@ -1,12 +1,12 @@
 #pragma once
 // A picture, or a plain colour when there is none, optionally with rounded corners.
 
-#include "engine/render/Pictures.h"
+#include "engine/render/PictureId.h"
 #include "engine/ui/Graphic.h"
 
 class Image : public Graphic {
 public:
-    int picture = Pictures::NONE;
+    int picture = PictureId::NONE;
     float cornerRadius = 0;
     bool preserveAspect = false;
 };

@@ -2,7 +2,7 @@
 // Layout of an interface element inside its parent: anchors and pivot in 0..1, size in canvas
 // units. The object's local position is the pivot's offset from the anchor point.
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Component.h"
 
 class RectTransform : public Component {

@@ -5,10 +5,10 @@
 // area tells its listeners when a drag starts, on every frame the pointer moves during it, and when
 // it ends (release).
 
-#include <functional>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/Function.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"

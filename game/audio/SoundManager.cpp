@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/store/Prefs.h"
 #include "engine/tasks/Time.h"
+#include "engine/ui/Image.h"
 #include "game/screens/UIHome.h"
 
 void SoundManager::Awake() {

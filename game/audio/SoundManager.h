@@ -8,12 +8,13 @@
 
 #include <string_view>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/render/Pictures.h"
+#include "engine/render/PictureId.h"
 #include "game/toolkit/Callback.h"
+
+class AudioSource;
 
 class SoundManager : public Behaviour {
 public:
@@ -40,10 +41,10 @@ public:
     Ref<AudioSource> popUp;
 
     // Picture ids for the home screen's sound and music icons.
-    int soundOnSprite = Pictures::NONE;
-    int soundOffSprite = Pictures::NONE;
-    int musicOnSprite = Pictures::NONE;
-    int musicOffSprite = Pictures::NONE;
+    int soundOnSprite = PictureId::NONE;
+    int soundOffSprite = PictureId::NONE;
+    int musicOnSprite = PictureId::NONE;
+    int musicOffSprite = PictureId::NONE;
 
     // Registers as Instance unless a live manager is registered.
     void Awake() override;

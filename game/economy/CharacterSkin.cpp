@@ -1,5 +1,7 @@
 #include "game/economy/CharacterSkin.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/Resources.h"
 

@@ -7,8 +7,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
+
+class Image;
+class SpriteRenderer;
 
 class CharacterSkin : public Behaviour {
 public:

@@ -4,9 +4,10 @@
 // is destroyed. Raising while a handler subscribes or unsubscribes is safe: changes made during a
 // raise take effect for the next one.
 
-#include <functional>
 #include <list>
 #include <utility>
+
+#include "engine/base/Function.h"
 
 template <typename... Args> class Notification {
 public:

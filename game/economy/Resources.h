@@ -9,9 +9,10 @@
 #include <string_view>
 
 #include "engine/base/ProcessWide.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+
+class GameObject;
 
 class Resources {
 public:

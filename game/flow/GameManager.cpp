@@ -1,8 +1,10 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/services/Application.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Counters.h"
 #include "engine/tasks/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GlobalData.h"

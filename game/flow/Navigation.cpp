@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/services/Application.h"
+#include "engine/ui/Image.h"
 #include "game/flow/BackHandler.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/RunControl.h"
@@ -106,7 +107,7 @@ void Navigation::Back() {
         if (!target.ActiveInHierarchy()) return;
         std::vector<Ref<Behaviour>> receivers;
         for (const auto& component : target.Components())
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); dynamic_cast<BackHandler*>(behaviour))
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component); dynamic_cast<BackHandler*>(behaviour))
                 receivers.push_back(behaviour);
         for (const Ref<Behaviour>& receiver : receivers)
             if (receiver) dynamic_cast<BackHandler*>(receiver.Get())->Back();

@@ -7,9 +7,10 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Image.h"
+
+class GameObject;
+class Image;
 
 class Navigation : public Behaviour {
 public:

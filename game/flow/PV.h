@@ -2,7 +2,7 @@
 // Preset vectors and waits shared across the game. The waits are single objects that every user
 // awaits; they count scaled frame time, so a paused game does not advance them.
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/tasks/Task.h"
 
 class PV {

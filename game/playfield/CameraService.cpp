@@ -1,6 +1,7 @@
 #include "game/playfield/CameraService.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Screen.h"
 
 void CameraService::Awake() {

@@ -5,7 +5,9 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Object.h"
+
+class Camera;
 
 class CameraService : public Behaviour {
 public:

@@ -1,7 +1,7 @@
 #include "game/playfield/Coin.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Application.h"
+#include "engine/services/Counters.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/RunLog.h"

@@ -1,7 +1,8 @@
 #include "game/playfield/Enemy.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Application.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Counters.h"
 #include "game/flow/PV.h"
 #include "game/flow/RunLog.h"
 #include "game/playfield/EnemyManager.h"

@@ -3,11 +3,12 @@
 // spent and the block zooms and fades out, still falling and still dangerous for those 0.2 s.
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Object.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Task.h"
 #include "game/playfield/FallingObject.h"
+
+class SpriteRenderer;
 
 class Enemy : public FallingObject {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "engine/services/Application.h"
+#include "engine/services/Counters.h"
 #include "engine/services/Random.h"
 #include "engine/tasks/Time.h"
 #include "game/flow/GlobalData.h"

@@ -1,6 +1,7 @@
 #include "game/playfield/FallingPickup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/flow/PV.h"
 #include "game/toolkit/Actions.h"
 

@@ -3,11 +3,12 @@
 // activation the scaled picture starts small and both are opaque; collecting one grows the scaled
 // picture while both fade, and the object returns to its pool when the fade is done.
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Object.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Task.h"
 #include "game/playfield/FallingObject.h"
+
+class SpriteRenderer;
 
 class FallingPickup : public FallingObject {
 public:

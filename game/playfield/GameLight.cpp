@@ -1,6 +1,7 @@
 #include "game/playfield/GameLight.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 void GameLight::FixedUpdate() {
     if (!player) return;

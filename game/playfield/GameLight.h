@@ -3,7 +3,9 @@
 // its own y and z, so the glow under the box stays with it.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Transform.h"
+#include "engine/core/Object.h"
+
+class Transform;
 
 class GameLight : public Behaviour {
 public:

@@ -8,9 +8,11 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+
+class GameObject;
+class Transform;
 
 class ObjectPool : public Behaviour {
 public:

@@ -1,5 +1,7 @@
 #include "game/playfield/Platform.h"
 
+#include "engine/base/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tasks/Time.h"

@@ -4,11 +4,12 @@
 // along the box's own axes; lifting the finger levels it and stops the box. Every frame, in play
 // or not, a box that has left the screen at either side dies.
 
-#include "engine/base/Math.h"
 #include "engine/base/ProcessWide.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
+
+class Transform;
 
 class Platform : public Behaviour {
 public:

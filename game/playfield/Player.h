@@ -5,15 +5,16 @@
 // ends the run.
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
 #include "engine/base/ProcessWide.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
 #include "game/flow/RunLog.h"
+
+class GameObject;
+class Image;
+class ParticleSystem;
+class SpriteRenderer;
 
 class Player : public Behaviour {
 public:

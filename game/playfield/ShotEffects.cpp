@@ -1,6 +1,7 @@
 #include "game/playfield/ShotEffects.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "game/audio/SoundManager.h"
 
 void ShotEffects::Awake() {

@@ -3,11 +3,12 @@
 // crunch. One burst serves every block; a second block broken while it plays restarts it at the new place.
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
 #include "engine/base/ProcessWide.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/fx/ParticleSystem.h"
+
+class ParticleSystem;
 
 class ShotEffects : public Behaviour {
 public:

@@ -1,9 +1,9 @@
 #include "game/powerups/BulletManager.h"
 
 #include "engine/core/World.h"
+#include "engine/services/Counters.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Application.h"
 #include "engine/tasks/Time.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"

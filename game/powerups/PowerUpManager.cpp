@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/tasks/Time.h"
+#include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/playfield/Player.h"

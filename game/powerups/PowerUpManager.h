@@ -11,7 +11,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "engine/ui/Image.h"
+
+class Image;
 
 class PowerUpManager : public Behaviour {
 public:

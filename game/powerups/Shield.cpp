@@ -1,5 +1,6 @@
 #include "game/powerups/Shield.h"
 
+#include "engine/core/Transform.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/PV.h"
 #include "game/powerups/PowerUpManager.h"

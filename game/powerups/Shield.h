@@ -9,7 +9,8 @@
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
+
+class Transform;
 
 class Shield : public Behaviour {
 public:

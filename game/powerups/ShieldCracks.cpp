@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/powerups/Shield.h"
 
 void ShieldCracks::OnEnable() {

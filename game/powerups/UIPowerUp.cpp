@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/fx/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/powerups/PowerUpManager.h"

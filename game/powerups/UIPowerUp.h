@@ -13,11 +13,12 @@
 #include "engine/base/Color.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/fx/Animator.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+
+class Animator;
+class GameObject;
+class Image;
+class Text;
 
 class UIPowerUp : public Behaviour {
 public:

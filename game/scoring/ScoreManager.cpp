@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/store/Prefs.h"
 #include "engine/tasks/Time.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/CONSTANT.h"
 #include "game/flow/GlobalData.h"

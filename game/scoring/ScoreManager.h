@@ -6,11 +6,12 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/ui/Text.h"
 #include "game/toolkit/Callback.h"
+
+class GameObject;
+class ParticleSystem;
+class Text;
 
 class ScoreManager : public Behaviour {
 public:

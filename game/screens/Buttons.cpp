@@ -1,5 +1,6 @@
 #include "game/screens/Buttons.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/services/Application.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/CONSTANT.h"

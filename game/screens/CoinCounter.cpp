@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/RunLog.h"
 #include "game/toolkit/Actions.h"

@@ -3,9 +3,10 @@
 // short bump each time the count goes up.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
+
+class GameObject;
+class Text;
 
 class CoinCounter : public Behaviour {
 public:

@@ -5,11 +5,12 @@
 
 #include <array>
 
-#include "engine/base/Math.h"
 #include "engine/base/ProcessWide.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+
+class GameObject;
 
 class CoinFlight : public Behaviour {
 public:

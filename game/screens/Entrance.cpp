@@ -1,6 +1,8 @@
 #include "game/screens/Entrance.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tasks/Time.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 

@@ -3,9 +3,10 @@
 // a backdrop up to its resting alpha. It runs on real time, so it plays on the pause card while the run's clock stands.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Image.h"
+
+class GameObject;
+class Image;
 
 class Entrance : public Behaviour {
 public:

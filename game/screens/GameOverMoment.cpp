@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/tasks/Time.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/scoring/ScoreManager.h"

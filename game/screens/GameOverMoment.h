@@ -4,9 +4,10 @@
 // the end are exactly those the score keeper wrote.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
+
+class GameObject;
+class Text;
 
 class GameOverMoment : public Behaviour {
 public:

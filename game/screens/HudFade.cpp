@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Time.h"
+#include "engine/ui/Graphic.h"
 #include "game/flow/GlobalData.h"
 
 void HudFade::Awake() {

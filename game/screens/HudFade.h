@@ -6,7 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Graphic.h"
+
+class Graphic;
 
 class HudFade : public Behaviour {
 public:

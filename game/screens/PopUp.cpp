@@ -1,5 +1,10 @@
 #include "game/screens/PopUp.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/toolkit/Actions.h"
 

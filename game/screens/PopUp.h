@@ -7,13 +7,15 @@
 #include <string>
 
 #include "engine/base/ProcessWide.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/render/Pictures.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/render/PictureId.h"
 #include "game/toolkit/Callback.h"
+
+class GameObject;
+class Image;
+class Text;
 
 class PopUp : public Behaviour {
 public:
@@ -36,9 +38,9 @@ public:
     // dialog warns (the answer that quits).
     Ref<Image> submitImage;
     Ref<Image> cancelImage;
-    int positivePicture = Pictures::NONE;
-    int calmPicture = Pictures::NONE;
-    int warningPicture = Pictures::NONE;
+    int positivePicture = PictureId::NONE;
+    int calmPicture = PictureId::NONE;
+    int warningPicture = PictureId::NONE;
 
     bool isOpen = false;
     bool cancelAnimation = false;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GlobalData.h"
 #include "game/powerups/BulletManager.h"
 #include "game/powerups/PowerUpManager.h"

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/render/Pictures.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/render/PictureId.h"
+
+class GameObject;
+class Image;
+class Text;
 
 class PowerIndicator : public Behaviour {
 public:
@@ -20,9 +21,9 @@ public:
     Ref<Text> value;
     // The bar's full width is the scene's; it shrinks from the right.
     Ref<GameObject> bar;
-    int shieldPicture = Pictures::NONE;
-    int slowMotionPicture = Pictures::NONE;
-    int bulletPicture = Pictures::NONE;
+    int shieldPicture = PictureId::NONE;
+    int slowMotionPicture = PictureId::NONE;
+    int bulletPicture = PictureId::NONE;
 
     void Update() override;
 

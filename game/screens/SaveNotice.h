@@ -4,8 +4,9 @@
 // written every pending value again.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+
+class GameObject;
 
 class SaveNotice : public Behaviour {
 public:

@@ -1,5 +1,8 @@
 #include "game/screens/SwitchView.h"
 
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 
 void SwitchView::OnEnable() {

@@ -5,9 +5,10 @@
 #include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/render/Pictures.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/render/PictureId.h"
+
+class Image;
+class Text;
 
 class SwitchView : public Behaviour {
 public:
@@ -16,8 +17,8 @@ public:
     // Either may be empty.
     Ref<Image> icon;
     Ref<Text> state;
-    int onPicture = Pictures::NONE;
-    int offPicture = Pictures::NONE;
+    int onPicture = PictureId::NONE;
+    int offPicture = PictureId::NONE;
     Color onColor;
     Color offColor;
 

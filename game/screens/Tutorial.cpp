@@ -1,5 +1,7 @@
 #include "game/screens/Tutorial.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/flow/GlobalData.h"
 #include "game/toolkit/Actions.h"
 

@@ -4,8 +4,9 @@
 // A run that ends sooner takes them out the same way.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+
+class GameObject;
 
 class Tutorial : public Behaviour {
 public:

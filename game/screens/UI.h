@@ -8,10 +8,11 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "game/toolkit/Callback.h"
+
+class GameObject;
 
 class UI : public Behaviour {
 public:

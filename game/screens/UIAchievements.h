@@ -7,16 +7,11 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
+
+class Image;
+class Text;
 
 class UIAchievements : public Behaviour, public BackHandler {
 public:

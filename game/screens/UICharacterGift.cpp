@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/fx/Animator.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/PurchaseManager.h"

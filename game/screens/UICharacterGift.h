@@ -9,15 +9,17 @@
 #include <string>
 
 #include "engine/base/ProcessWide.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/fx/Animator.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/economy/ItemInfo.h"
 #include "game/flow/BackHandler.h"
+
+class Animator;
+class GameObject;
+class Image;
+class ItemInfo;
+class ParticleSystem;
+class Text;
 
 class UICharacterGift : public Behaviour, public BackHandler {
 public:

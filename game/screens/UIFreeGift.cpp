@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/Animator.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/screens/Buttons.h"

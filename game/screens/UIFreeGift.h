@@ -8,12 +8,13 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/fx/Animator.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
+
+class Animator;
+class GameObject;
+class ParticleSystem;
+class Text;
 
 class UIFreeGift : public Behaviour, public BackHandler {
 public:

@@ -1,6 +1,7 @@
 #include "game/screens/UIGameOver.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/services/Application.h"
 #include "engine/store/Prefs.h"
 #include "game/audio/SoundManager.h"

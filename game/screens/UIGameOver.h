@@ -6,12 +6,13 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
+
+class GameObject;
+class Image;
+class ParticleSystem;
+class Text;
 
 class UIGameOver : public Behaviour, public BackHandler {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIFocus.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/StoreManager.h"

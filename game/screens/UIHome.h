@@ -6,14 +6,14 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
 #include "game/toolkit/Callback.h"
 
+class GameObject;
+class Image;
+class ParticleSystem;
+class Text;
 class UIPowerUp;
 class UISettings;
 

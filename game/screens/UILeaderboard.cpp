@@ -4,6 +4,8 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/Buttons.h"
 #include "game/screens/UI.h"

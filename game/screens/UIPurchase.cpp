@@ -1,6 +1,12 @@
 #include "game/screens/UIPurchase.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <string>
@@ -13,6 +19,7 @@
 #include "game/screens/UI.h"
 #include "game/services/AnalyticsService.h"
 #include "game/toolkit/Actions.h"
+#include "game/toolkit/ScrollRectSnap.h"
 
 namespace {
 // The catalogue price of an item, or -1 when the wallet does not sell it.

@@ -11,11 +11,13 @@
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/fx/Animator.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/flow/BackHandler.h"
-#include "game/toolkit/ScrollRectSnap.h"
+
+class Animator;
+class GameObject;
+class Image;
+class ScrollRectSnap;
+class Text;
 
 class UIPurchase : public Behaviour, public BackHandler {
 public:

@@ -1,5 +1,7 @@
 #include "game/screens/UISettings.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/toolkit/Actions.h"
 
 namespace {

@@ -3,9 +3,10 @@
 // active, and zooms out while the backdrop clears when it closes.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Image.h"
+
+class GameObject;
+class Image;
 
 class UISettings : public Behaviour {
 public:

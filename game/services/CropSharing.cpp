@@ -1,5 +1,6 @@
 #include "game/services/CropSharing.h"
 
+#include "engine/fx/Animator.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/Buttons.h"
 

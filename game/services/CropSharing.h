@@ -6,17 +6,11 @@
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/fx/Animator.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+
+class Animator;
+class GameObject;
+class Text;
 
 class CropSharing : public Behaviour {
 public:

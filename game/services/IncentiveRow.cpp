@@ -1,5 +1,7 @@
 #include "game/services/IncentiveRow.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/toolkit/Actions.h"
 
 void IncentiveRow::OnEnable() {

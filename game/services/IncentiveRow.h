@@ -3,8 +3,9 @@
 // from the left to its resting place.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+
+class GameObject;
 
 class IncentiveRow : public Behaviour {
 public:

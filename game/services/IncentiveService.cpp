@@ -1,5 +1,6 @@
 #include "game/services/IncentiveService.h"
 
+#include "engine/fx/ParticleSystem.h"
 #include "engine/services/Application.h"
 
 #include <charconv>

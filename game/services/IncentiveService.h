@@ -4,10 +4,10 @@
 // gift was last opened, whether it ever was, whether the social-page offer was taken) with the
 // tests that decide which offers are due.
 
-#include <chrono>
 #include <optional>
 #include <string_view>
 
+#include "engine/base/Clock.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"

@@ -3,7 +3,7 @@
 // lower and upper corners of its bounds projected at the bounds' near depth. A world sprite projects
 // through the main camera; an interface element through its canvas.
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 
 class GameObject;
 

@@ -5,16 +5,17 @@
 // asks for the storage permission through NativeActivity, then captures the share card's part of the
 // drawn frame and hands it to the share sheet.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Function.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+
+class GameObject;
 
 class SocialService : public Behaviour {
 public:

@@ -3,8 +3,16 @@
 #include <limits>
 #include <utility>
 
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Random.h"
 #include "engine/tasks/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/toolkit/Noise.h"
 
 float Actions::Advance(float delta, float duration) {

@@ -11,14 +11,17 @@
 // fade's end test is strict, so t landing exactly on 1 is still written).
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
-#include "engine/core/GameObject.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/base/Vector.h"
+#include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+
+class GameObject;
+class Image;
+class ParticleSystem;
+class Rigidbody;
+class SpriteRenderer;
+class Text;
+class Transform;
 
 class Actions {
 public:

@@ -1,6 +1,9 @@
 #include "game/toolkit/ButtonSprite.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/GameObject.h"
 

@@ -7,10 +7,11 @@
 #include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/economy/Notification.h"
+
+class BoxCollider;
+class Camera;
+class SpriteRenderer;
 
 class ButtonSprite : public Behaviour {
 public:

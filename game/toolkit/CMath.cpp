@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Math.h"
+
 float CMath::GetAngle(const Vector3& angle1, const Vector3& angel2) {
     const glm::dvec3 a(angle1), b(angel2);
     const double d = std::sqrt(glm::dot(a, a) * glm::dot(b, b));

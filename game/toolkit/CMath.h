@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 
 class CMath {
 public:

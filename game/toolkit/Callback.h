@@ -1,7 +1,7 @@
 #pragma once
 // Completion callbacks: one flag argument; an absent callback is skipped.
 
-#include <functional>
+#include "engine/base/Function.h"
 
 using Callback = std::function<void(bool)>;
 

@@ -1,6 +1,7 @@
 #include "game/toolkit/CelebrationParticleSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/services/Random.h"
 #include "engine/tasks/Time.h"
 

@@ -8,7 +8,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/fx/ParticleSystem.h"
+
+class ParticleSystem;
 
 class CelebrationParticleSystem : public Behaviour {
 public:

@@ -7,7 +7,9 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 
 namespace {

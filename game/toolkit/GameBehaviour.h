@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
-#include "engine/ui/Canvas.h"
+
+class Canvas;
+class GameObject;
+class Material;
+class Transform;
 
 class GameBehaviour : public Behaviour {
 public:

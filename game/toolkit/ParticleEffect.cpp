@@ -1,6 +1,7 @@
 #include "game/toolkit/ParticleEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 
 void ParticleEffect::Start() {
     ps = GetGameObject().GetComponent<ParticleSystem>();

@@ -4,7 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/fx/ParticleSystem.h"
+
+class ParticleSystem;
 
 class ParticleEffect : public Behaviour {
 public:

@@ -7,13 +7,15 @@
 
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "engine/ui/RectTransform.h"
 #include "game/economy/Notification.h"
+
+class GameObject;
+class RectTransform;
+class Transform;
 
 class ScrollRectSnap : public Behaviour {
 public:

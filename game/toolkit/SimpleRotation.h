@@ -2,7 +2,7 @@
 // Constant spins in the object's own space, rotationSpeed degrees a second: SimpleRotation and
 // ZRotation about z (in the screen plane), XRotation about x, YRotation about y.
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 
 class SpinBehaviour : public Behaviour {
@@ -11,7 +11,7 @@ public:
     void Update() override;
 
 protected:
-    explicit SpinBehaviour(Vector3 axis) : axis(axis) {}
+    explicit SpinBehaviour(Vector3 spinAxis) : axis(spinAxis) {}
 
 private:
     Vector3 axis;

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "content/audio/SoundContent.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/UIHome.h"
 #include "tests/support/GameHarness.h"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/store/Prefs.h"
 #include "engine/tasks/Time.h"
 #include "game/audio/SoundManager.h"

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/tasks/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/flow/Navigation.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tasks/Time.h"
+#include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
 #include "game/playfield/Enemy.h"
 #include "game/playfield/Platform.h"

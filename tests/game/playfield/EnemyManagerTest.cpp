@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Random.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Coin.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/flow/PV.h"
 #include "game/playfield/Coin.h"
 #include "game/playfield/Enemy.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/economy/StoreManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/Coin.h"

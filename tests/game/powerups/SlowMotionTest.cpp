@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/SceneValues.h"
+#include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/SlowMotion.h"

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/NonConsumableProduct.h"
 #include "game/powerups/PowerUpManager.h"

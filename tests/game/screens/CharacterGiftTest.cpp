@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/fx/Animator.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"

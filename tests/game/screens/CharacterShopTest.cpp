@@ -9,11 +9,16 @@
 #include "content/PlayfieldContent.h"
 #include "content/art/CharacterArt.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/playfield/Player.h"
 #include "game/screens/UIPurchase.h"
+#include "game/toolkit/ScrollRectSnap.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/screens/Messages.h"
 #include "game/screens/PopUp.h"

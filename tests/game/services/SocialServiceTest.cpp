@@ -9,6 +9,8 @@
 
 #include "engine/base/Debug.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/CONSTANT.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/Messages.h"

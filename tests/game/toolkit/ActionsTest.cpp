@@ -5,6 +5,8 @@
 
 #include "app/AllocationCounter.h"
 #include "engine/core/Behaviour.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/toolkit/Actions.h"
 #include "game/toolkit/Noise.h"
 #include "tests/support/EngineHarness.h"

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/base/Debug.h"
+#include "engine/render/Material.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/toolkit/CMath.h"

@@ -1,0 +1,43 @@
+#pragma once
+// The live behaviours that override one hook, in the order they were registered, so a frame calls
+// the hook on those alone. Entries come and go while the hook runs (a behaviour may switch objects
+// on or off); a run goes on with the first entry registered after the one it called last, which
+// visits exactly the behaviours a pass over every behaviour in registration order would call.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Behaviour;
+
+class HookList {
+public:
+    void Add(std::uint64_t sequence, Behaviour& behaviour);
+    void Remove(std::uint64_t sequence);
+    void Clear() {
+        entries.clear();
+        ++version;
+    }
+    std::size_t Size() const { return entries.size(); }
+
+    template <typename Call> void Run(Call&& call) {
+        std::size_t i = 0;
+        while (i < entries.size()) {
+            const Entry entry = entries[i];
+            const std::uint32_t before = version;
+            call(*entry.behaviour);
+            i = version == before ? i + 1 : After(entry.sequence);
+        }
+    }
+
+private:
+    struct Entry {
+        std::uint64_t sequence;
+        Behaviour* behaviour;
+    };
+    // The index of the first entry registered after this sequence.
+    std::size_t After(std::uint64_t sequence) const;
+
+    std::vector<Entry> entries;
+    std::uint32_t version = 0;
+};
