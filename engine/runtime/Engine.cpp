@@ -25,7 +25,7 @@ Engine::Engine(const std::filesystem::path& dataDir) {
     UIFocus::Reset();
     ScrollRect::Reset();
     Camera::main = nullptr;
-    settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
+    settings = std::make_unique<SettingsStore>(dataDir / SETTINGS_FILE);
     previousStore = Prefs::Use(settings.get());
     mixer = std::make_unique<Mixer>();
     services = std::make_unique<OutsideServices>();
