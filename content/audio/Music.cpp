@@ -83,7 +83,8 @@ void Snare(Track& track, NoteCache& cache, double time, float gain, Noise& noise
                             .glideTime = 0.01f});
 }
 
-// No note of one part recurs in another, so each part keeps a cache of its own notes, gone when the part is laid.
+// No note of one part recurs in another, so a part that repeats its notes keeps a cache of its own, gone when the part
+// is laid.
 void Drums(Track& track, Noise& noise) {
     NoteCache cache;
     Track kick(0.4, false);
@@ -128,9 +129,9 @@ void Bass(Track& track) {
         for (size_t step = 0; step < BASS_LINE.size(); ++step) {
             if (BASS_LINE[step] == BASS_REST) continue;
             cache.Stamp(track, Note{.wave = &Waves().saw,
-                                    .start = bar * BAR + step * EIGHTH,
+                                    .start = bar * BAR + static_cast<double>(step) * EIGHTH,
                                     .hold = EIGHTH * 0.8,
-                                    .frequency = MidiToHz(PROGRESSION[bar].root + BASS_LINE[step]),
+                                    .frequency = MidiToHz(static_cast<float>(PROGRESSION[bar].root + BASS_LINE[step])),
                                     .gain = BASS_GAIN,
                                     .attack = 0.004f,
                                     .decay = 0.15f,
@@ -144,19 +145,19 @@ void Bass(Track& track) {
 // Each chord's pad is rendered once, as a whole, and laid on every bar that plays that chord.
 void Pads(Track& track) {
     constexpr float DETUNE_SEMITONES = 0.08f;
-    constexpr double HOLD = BAR - 0.1;
+    constexpr double PAD_HOLD = BAR - 0.1;
     constexpr float RELEASE = 0.5f;
     std::vector<std::pair<Chord, Track>> rendered;
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
         const Chord& chord = PROGRESSION[bar];
         auto pad = std::find_if(rendered.begin(), rendered.end(), [&](const auto& r) { return r.first == chord; });
         if (pad == rendered.end()) {
-            Track part(HOLD + RELEASE + 0.001, false);
+            Track part(PAD_HOLD + RELEASE + 0.001, false);
             for (int tone : chord.tones) {
                 for (float side : {-1.0f, 1.0f}) {
                     Render(part, Note{.wave = &Waves().warm,
-                                      .hold = HOLD,
-                                      .frequency = MidiToHz(tone - 12 + side * DETUNE_SEMITONES),
+                                      .hold = PAD_HOLD,
+                                      .frequency = MidiToHz(static_cast<float>(tone - 12) + side * DETUNE_SEMITONES),
                                       .gain = PAD_GAIN,
                                       .pan = 0.6f * side,
                                       .attack = 0.35f,
@@ -177,9 +178,9 @@ void Arpeggio(Track& track) {
             const int index = ARPEGGIO[step];
             const int note = index < 3 ? tones[index] : tones[0] + 12;
             cache.Stamp(track, Note{.wave = &Waves().bell,
-                                    .start = bar * BAR + step * SIXTEENTH,
+                                    .start = bar * BAR + static_cast<double>(step) * SIXTEENTH,
                                     .hold = 0.01,
-                                    .frequency = MidiToHz(note),
+                                    .frequency = MidiToHz(static_cast<float>(note)),
                                     .gain = ARP_GAIN,
                                     .pan = step % 2 ? 0.35f : -0.35f,
                                     .attack = 0.002f,
@@ -191,8 +192,9 @@ void Arpeggio(Track& track) {
     }
 }
 
+// The melody seldom repeats a note of the same length, and its long notes with their echo sends would make the
+// biggest cache of all, so each note is rendered straight into the track (the same samples a stamp would add).
 void Lead(Track& track) {
-    NoteCache cache;
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
         for (int step = 0; step < 8; ++step) {
             const int note = MELODY[bar][step];
@@ -200,19 +202,19 @@ void Lead(Track& track) {
             int length = 1;
             while (step + length < 8 && MELODY[bar][step + length] == HOLD)
                 ++length;
-            cache.Stamp(track, Note{.wave = &Waves().hollow,
-                                    .start = bar * BAR + step * EIGHTH,
-                                    .hold = length * EIGHTH - 0.03,
-                                    .frequency = MidiToHz(note),
-                                    .gain = LEAD_GAIN,
-                                    .attack = 0.01f,
-                                    .decay = 0.3f,
-                                    .sustain = 0.7f,
-                                    .release = 0.08f,
-                                    .cutoff = 5000,
-                                    .vibratoDepth = 0.004f,
-                                    .vibratoDelay = 0.25f,
-                                    .send = 0.5f});
+            Render(track, Note{.wave = &Waves().hollow,
+                               .start = bar * BAR + step * EIGHTH,
+                               .hold = length * EIGHTH - 0.03,
+                               .frequency = MidiToHz(static_cast<float>(note)),
+                               .gain = LEAD_GAIN,
+                               .attack = 0.01f,
+                               .decay = 0.3f,
+                               .sustain = 0.7f,
+                               .release = 0.08f,
+                               .cutoff = 5000,
+                               .vibratoDepth = 0.004f,
+                               .vibratoDelay = 0.25f,
+                               .send = 0.5f});
         }
     }
 }

@@ -5,18 +5,16 @@
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
 
-namespace {
-// Bit for bit the same quaternion either way.
-Quaternion Load(const auto& stored) {
-    return {stored.w, stored.x, stored.y, stored.z};
+Quaternion Transform::Load(const StoredRotation& stored) {
+    return Quaternion(stored.w, stored.x, stored.y, stored.z);
 }
-template <typename Stored> Stored Store(const Quaternion& q) {
-    return {q.x, q.y, q.z, q.w};
+
+Transform::StoredRotation Transform::Store(const Quaternion& rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
-} // namespace
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    localRotation = Store<StoredRotation>(rotation);
+    localRotation = Store(rotation);
     isInverseStale = true;
     MarkStale();
 }
@@ -54,7 +52,7 @@ void Transform::Refresh() const {
         // The position walks the chain point by point rather than composing the parents' world
         // values, so it rounds exactly as TransformPoint does.
         worldPosition = parent->TransformPoint(localPosition);
-        worldRotation = Store<StoredRotation>(parent->Rotation() * Load(localRotation));
+        worldRotation = Store(parent->Rotation() * Load(localRotation));
         worldScale = parent->LossyScale() * localScale;
     } else {
         worldPosition = localPosition;
@@ -94,7 +92,7 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     if (isInverseStale) {
-        inverseLocalRotation = Store<StoredRotation>(glm::inverse(Load(localRotation)));
+        inverseLocalRotation = Store(glm::inverse(Load(localRotation)));
         isInverseStale = false;
     }
     Vector3 unrotated = Load(inverseLocalRotation) * (inParent - localPosition);

@@ -3,8 +3,6 @@
 // list of its children. World position, rotation and scale are kept from the last time they were
 // asked for: a local change marks the object and everything below it stale, and the next read
 // recomputes them from the chain of parents, by the same arithmetic as an uncached walk.
-// Rotations are kept as four plain floats, so this header needs only the vector types; the
-// quaternion arithmetic stays in Transform.cpp.
 
 #include <string_view>
 #include <vector>
@@ -16,13 +14,13 @@ class GameObject;
 
 class Transform : public Object {
 public:
-    explicit Transform(GameObject& owner) : owner(&owner) {}
+    explicit Transform(GameObject& gameObject) : owner(&gameObject) {}
 
     GameObject& GetGameObject() const { return *owner; }
 
     const Vector3& LocalPosition() const { return localPosition; }
-    // Rotations are templates only so that this header can name Quaternion without completing it:
-    // they are instantiated, inline, where Math.h is included.
+    // The rotations are templates only so that this header can name Quaternion without completing
+    // it: they are instantiated, inline, where Math.h is included.
     template <typename Q = Quaternion> Q LocalRotation() const {
         return Q(localRotation.w, localRotation.x, localRotation.y, localRotation.z);
     }
@@ -92,10 +90,15 @@ private:
     }
     void MarkSubtreeStale();
     void Refresh() const;
-    // A quaternion's x, y, z and w as stored.
+
+    // A rotation kept as its four numbers, so that this header needs glm's vector types only and
+    // not its quaternion maths, which every file including GameObject.h would otherwise compile;
+    // Transform.cpp reads and writes them as Quaternions.
     struct StoredRotation {
         float x = 0, y = 0, z = 0, w = 1;
     };
+    static Quaternion Load(const StoredRotation& stored);
+    static StoredRotation Store(const Quaternion& rotation);
 
     GameObject* owner;
     Transform* parent = nullptr;

@@ -1,9 +1,9 @@
 #include "game/powerups/BulletManager.h"
 
+#include "engine/base/Math.h"
 #include "engine/core/World.h"
 #include "engine/services/Counters.h"
 
-#include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Time.h"
 #include "game/flow/GlobalData.h"
