@@ -135,9 +135,9 @@ bool Script::Parse(std::string_view text, std::string_view name, std::string& er
                 return fail("expected 'FRAME hover X Y' with X and Y between 0 and 1");
         } else if (verb == "key" || verb == "key-down" || verb == "key-up") {
             line.kind = verb == "key" ? Kind::Key : verb == "key-down" ? Kind::KeyDown : Kind::KeyUp;
-            const std::string_view name = TakeWord(rest);
+            const std::string_view keyName = TakeWord(rest);
             for (const NamedKey& named : KEYS)
-                if (named.name == name) line.key = named.key;
+                if (named.name == keyName) line.key = named.key;
             if (line.key == Key::Count || !rest.empty())
                 return fail("expected 'FRAME " + std::string(verb) +
                             " KEY' with KEY one of left right up down a d w s tab shift space return p f11");

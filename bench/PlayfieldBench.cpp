@@ -159,7 +159,9 @@ void PlayfieldBusyFrame(benchmark::State& state) {
         game.engine.Step(FRAME);
     }
     // The population of the timed frames (sampled between them), and of the warm-up the flat loop copies.
-    const auto mean = [&](long long sum, int warm) { return samples ? static_cast<double>(sum) / samples : warm; };
+    const auto mean = [&](long long sum, int warm) {
+        return samples ? static_cast<double>(sum) / static_cast<double>(samples) : warm;
+    };
     state.counters["blocks"] = mean(blocks, game.average.blocks);
     state.counters["pickups"] = mean(pickups, game.average.pickups);
     state.counters["bullets"] = mean(bullets, game.average.bullets);

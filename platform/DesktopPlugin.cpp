@@ -21,7 +21,7 @@ std::string Argument(std::span<const std::string_view> args, std::size_t index) 
 }
 } // namespace
 
-DesktopPlugin::DesktopPlugin(Options value, MessageDispatch& dispatch) : options(std::move(value)), dispatch(dispatch) {
+DesktopPlugin::DesktopPlugin(Options value, MessageDispatch& messages) : options(std::move(value)), dispatch(messages) {
     if (!options.now) options.now = [] { return std::chrono::system_clock::now(); };
 }
 

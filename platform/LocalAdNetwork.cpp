@@ -38,7 +38,8 @@ const char* ModeName(LocalAdNetwork::Mode mode) {
 }
 } // namespace
 
-LocalAdNetwork::LocalAdNetwork(Engine& engine, Mode mode, float loadSeconds) : mode(mode), loadSeconds(loadSeconds) {
+LocalAdNetwork::LocalAdNetwork(Engine& engine, Mode startMode, float secondsToLoad)
+    : mode(startMode), loadSeconds(secondsToLoad) {
     GameObject& host = engine.CreateObject("LocalAdNetwork");
     host.DontDestroyOnLoad();
     ServiceTicker& hook = host.AddComponent<ServiceTicker>();

@@ -22,7 +22,7 @@ constexpr float CARD_RADIUS = 44;
 constexpr Vector2 BUTTON_SIZE{440, 104};
 } // namespace
 
-LocalConsent::LocalConsent(Engine& engine, Mode mode) : mode(mode) {
+LocalConsent::LocalConsent(Engine& engine, Mode startMode) : mode(startMode) {
     if (mode == Mode::Accepted || mode == Mode::Declined)
         engine.Settings().SetString(ANSWER_KEY, mode == Mode::Accepted ? "accepted" : "declined");
     GameObject& host = engine.CreateObject("LocalConsent");

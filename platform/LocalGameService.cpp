@@ -37,9 +37,9 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 } // namespace
 
-LocalGameService::LocalGameService(std::filesystem::path file, bool signInSucceeds, MessageDispatch& dispatch,
-                                   Clock now)
-    : signInSucceeds(signInSucceeds), dispatch(dispatch), now(std::move(now)) {
+LocalGameService::LocalGameService(std::filesystem::path file, bool isSignInAccepted, MessageDispatch& messages,
+                                   Clock clock)
+    : signInSucceeds(isSignInAccepted), dispatch(messages), now(std::move(clock)) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     if (Open(file)) return;

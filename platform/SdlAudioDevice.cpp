@@ -13,7 +13,7 @@ void SDLCALL FillBuffer(void* userdata, Uint8* stream, int length) {
 }
 } // namespace
 
-SdlAudioDevice::SdlAudioDevice(Mixer& mixer) : mixer(mixer) {
+SdlAudioDevice::SdlAudioDevice(Mixer& source) : mixer(source) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

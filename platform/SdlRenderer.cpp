@@ -60,8 +60,8 @@ Vector2 Normalized(const Vector2& v, float length) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Pictures& pictures, const FontFiles& fonts)
-    : renderer(renderer), pictures(pictures), texts(renderer, fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer* target, Pictures& library, const FontFiles& fonts)
+    : renderer(target), pictures(library), texts(target, fonts) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     area = PlayArea::Fit(width, height);

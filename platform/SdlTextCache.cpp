@@ -34,7 +34,7 @@ int WrappedAlign(TextAlign align) {
 }
 } // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const FontFiles& files) : renderer(renderer) {
+SdlTextCache::SdlTextCache(SDL_Renderer* target, const FontFiles& files) : renderer(target) {
     if (TTF_Init() != 0)
         throw std::runtime_error(std::string("Font: SDL_ttf could not start (") + TTF_GetError() + ")");
     try {

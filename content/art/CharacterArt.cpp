@@ -225,9 +225,9 @@ void DrawHat(Picture& p, Hat hat, const Frame& f) {
         Art::FillRing(p, {cx, top - 16 * u}, 18 * u, 20 * u, Color::FromHex(0xFFF3C4));
         break;
     case Hat::TopHat: {
-        const Color hat = Color::FromHex(0x23252E);
-        Art::FillRoundedRect(p, {cx - 34 * u, top - 2 * u, 68 * u, 10 * u}, 5 * u, hat);
-        Art::FillRoundedRect(p, {cx - 22 * u, top - 40 * u, 44 * u, 42 * u}, 5 * u, hat);
+        const Color felt = Color::FromHex(0x23252E);
+        Art::FillRoundedRect(p, {cx - 34 * u, top - 2 * u, 68 * u, 10 * u}, 5 * u, felt);
+        Art::FillRoundedRect(p, {cx - 22 * u, top - 40 * u, 44 * u, 42 * u}, 5 * u, felt);
         Art::FillRoundedRect(p, {cx - 22 * u, top - 12 * u, 44 * u, 8 * u}, 0, Color::FromHex(0xE9475A));
         break;
     }

@@ -28,8 +28,8 @@ Picture DrawVignette() {
     Picture vignette(VIGNETTE_WIDTH, VIGNETTE_HEIGHT);
     for (int y = 0; y < VIGNETTE_HEIGHT; ++y) {
         for (int x = 0; x < VIGNETTE_WIDTH; ++x) {
-            const float dx = (x + 0.5f) / VIGNETTE_WIDTH * 2 - 1;
-            const float dy = (y + 0.5f) / VIGNETTE_HEIGHT * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / VIGNETTE_WIDTH * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / VIGNETTE_HEIGHT * 2 - 1;
             const float alpha = SmoothStep(CLEAR_RADIUS, FULL_RADIUS, std::sqrt(dx * dx + dy * dy));
             uint8_t* pixel = vignette.At(x, y);
             pixel[0] = pixel[1] = pixel[2] = 255;

@@ -128,9 +128,9 @@ void Bass(Track& track) {
         for (size_t step = 0; step < BASS_LINE.size(); ++step) {
             if (BASS_LINE[step] == BASS_REST) continue;
             cache.Stamp(track, Note{.wave = &Waves().saw,
-                                    .start = bar * BAR + step * EIGHTH,
+                                    .start = bar * BAR + static_cast<double>(step) * EIGHTH,
                                     .hold = EIGHTH * 0.8,
-                                    .frequency = MidiToHz(PROGRESSION[bar].root + BASS_LINE[step]),
+                                    .frequency = MidiToHz(static_cast<float>(PROGRESSION[bar].root + BASS_LINE[step])),
                                     .gain = BASS_GAIN,
                                     .attack = 0.004f,
                                     .decay = 0.15f,
@@ -144,19 +144,19 @@ void Bass(Track& track) {
 // Each chord's pad is rendered once, as a whole, and laid on every bar that plays that chord.
 void Pads(Track& track) {
     constexpr float DETUNE_SEMITONES = 0.08f;
-    constexpr double HOLD = BAR - 0.1;
+    constexpr double PAD_HOLD = BAR - 0.1;
     constexpr float RELEASE = 0.5f;
     std::vector<std::pair<Chord, Track>> rendered;
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
         const Chord& chord = PROGRESSION[bar];
         auto pad = std::find_if(rendered.begin(), rendered.end(), [&](const auto& r) { return r.first == chord; });
         if (pad == rendered.end()) {
-            Track part(HOLD + RELEASE + 0.001, false);
+            Track part(PAD_HOLD + RELEASE + 0.001, false);
             for (int tone : chord.tones) {
                 for (float side : {-1.0f, 1.0f}) {
                     Render(part, Note{.wave = &Waves().warm,
-                                      .hold = HOLD,
-                                      .frequency = MidiToHz(tone - 12 + side * DETUNE_SEMITONES),
+                                      .hold = PAD_HOLD,
+                                      .frequency = MidiToHz(static_cast<float>(tone - 12) + side * DETUNE_SEMITONES),
                                       .gain = PAD_GAIN,
                                       .pan = 0.6f * side,
                                       .attack = 0.35f,
@@ -177,9 +177,9 @@ void Arpeggio(Track& track) {
             const int index = ARPEGGIO[step];
             const int note = index < 3 ? tones[index] : tones[0] + 12;
             cache.Stamp(track, Note{.wave = &Waves().bell,
-                                    .start = bar * BAR + step * SIXTEENTH,
+                                    .start = bar * BAR + static_cast<double>(step) * SIXTEENTH,
                                     .hold = 0.01,
-                                    .frequency = MidiToHz(note),
+                                    .frequency = MidiToHz(static_cast<float>(note)),
                                     .gain = ARP_GAIN,
                                     .pan = step % 2 ? 0.35f : -0.35f,
                                     .attack = 0.002f,
@@ -203,7 +203,7 @@ void Lead(Track& track) {
             cache.Stamp(track, Note{.wave = &Waves().hollow,
                                     .start = bar * BAR + step * EIGHTH,
                                     .hold = length * EIGHTH - 0.03,
-                                    .frequency = MidiToHz(note),
+                                    .frequency = MidiToHz(static_cast<float>(note)),
                                     .gain = LEAD_GAIN,
                                     .attack = 0.01f,
                                     .decay = 0.3f,

@@ -46,7 +46,7 @@ std::vector<float> GameOver() {
         Render(track, Note{.wave = &Waves().mellow,
                            .start = i * STEP,
                            .hold = STEP - 0.05,
-                           .frequency = MidiToHz(67.0f - i),
+                           .frequency = MidiToHz(67.0f - static_cast<float>(i)),
                            .attack = 0.03f,
                            .decay = 0.2f,
                            .sustain = 0.7f,
@@ -79,7 +79,7 @@ std::vector<float> ShieldOpen() {
     Noise noise(0x5A1E1Du);
     float lowLeft = 0, bandLeft = 0, lowRight = 0, bandRight = 0;
     for (int i = 0; i < track.frames; ++i) {
-        const float t = static_cast<float>(i) / track.frames;
+        const float t = static_cast<float>(i) / static_cast<float>(track.frames);
         const float cutoff = SWEEP_FROM_HZ * std::pow(SWEEP_TO_HZ / SWEEP_FROM_HZ, t);
         const float f = 2.0f * std::sin(static_cast<float>(TWO_PI) * 0.5f * cutoff / RATE);
         // Swells up over the first 60% and dies away over the rest, quadratically so that it rings out softly.
@@ -120,7 +120,7 @@ std::vector<float> ShieldHit() {
         Render(track, Note{.wave = &Waves().sine,
                            .hold = 0.005,
                            .frequency = PARTIALS[i],
-                           .gain = 0.2f - 0.05f * i,
+                           .gain = 0.2f - 0.05f * static_cast<float>(i),
                            .attack = 0.001f,
                            .decay = 0.06f,
                            .sustain = 0,
@@ -177,9 +177,9 @@ std::vector<float> Celebrate() {
     constexpr std::array<int, 3> PICKUP = {67, 72, 76};
     for (size_t i = 0; i < PICKUP.size(); ++i) {
         Render(track, Note{.wave = brass,
-                           .start = i * STEP,
+                           .start = static_cast<double>(i) * STEP,
                            .hold = STEP - 0.015,
-                           .frequency = MidiToHz(PICKUP[i]),
+                           .frequency = MidiToHz(static_cast<float>(PICKUP[i])),
                            .attack = 0.012f,
                            .release = 0.02f,
                            .cutoff = 3500});
@@ -189,7 +189,7 @@ std::vector<float> Celebrate() {
         Render(track, Note{.wave = brass,
                            .start = CHORD_AT,
                            .hold = 0.55,
-                           .frequency = MidiToHz(CHORD[i]),
+                           .frequency = MidiToHz(static_cast<float>(CHORD[i])),
                            .gain = i == 0 ? 1.0f : 0.55f,
                            .pan = i == 1 ? -0.4f : (i == 2 ? 0.4f : 0.0f),
                            .attack = 0.015f,
@@ -203,9 +203,9 @@ std::vector<float> Celebrate() {
     constexpr std::array<int, 4> SPARKLES = {96, 100, 103, 108};
     for (size_t i = 0; i < SPARKLES.size(); ++i) {
         Render(track, Note{.wave = &Waves().sine,
-                           .start = CHORD_AT + i * 0.08,
+                           .start = CHORD_AT + static_cast<double>(i) * 0.08,
                            .hold = 0.005,
-                           .frequency = MidiToHz(SPARKLES[i]),
+                           .frequency = MidiToHz(static_cast<float>(SPARKLES[i])),
                            .gain = 0.15f,
                            .pan = i % 2 ? 0.6f : -0.6f,
                            .attack = 0.001f,

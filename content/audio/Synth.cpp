@@ -17,16 +17,16 @@ void Render(Track& track, const Note& note) {
     const int hold = std::max(1, Frames(note.hold));
     const int release = std::max(1, Frames(note.release));
     const int length = hold + release;
-    const float attackStep = 1.0f / std::max(1, Frames(note.attack));
+    const float attackStep = 1.0f / static_cast<float>(std::max(1, Frames(note.attack)));
     const float sustain = note.sustain;
     const float decayFactor = DecayFactor(note.decay);
     const float glideFactor = DecayFactor(note.glideTime);
     const bool isFiltered = note.cutoff > 0;
     const float lowpass = isFiltered ? OnePole(note.cutoff) : 1.0f;
     const float frequency = note.frequency;
-    const float bendPerFrame = note.bend / 12.0f / hold;
+    const float bendPerFrame = note.bend / 12.0f / static_cast<float>(hold);
     const float vibratoDepth = note.vibratoDepth;
-    const float vibratoRamp = 1.0f / std::max(1, Frames(note.vibratoDelay));
+    const float vibratoRamp = 1.0f / static_cast<float>(std::max(1, Frames(note.vibratoDelay)));
     const std::uint32_t vibratoStep = PhaseStep(note.vibratoRate);
     const float send = note.send;
     const float left = note.gain * std::sqrt(0.5f * (1.0f - note.pan));
@@ -50,7 +50,7 @@ void Render(Track& track, const Note& note) {
             level = sustain + (1.0f - sustain) * decayLevel;
             decayLevel *= decayFactor;
         }
-        if (i >= hold) level *= 1.0f - static_cast<float>(i - hold) / release;
+        if (i >= hold) level *= 1.0f - static_cast<float>(i - hold) / static_cast<float>(release);
 
         // The filter is a serial chain through every sample; notes without one skip it.
         filtered = isFiltered ? filtered + lowpass * (wave.At(phase) - filtered) : wave.At(phase);
@@ -59,9 +59,10 @@ void Render(Track& track, const Note& note) {
         } else {
             float ratio = 1.0f + glide;
             glide *= glideFactor;
-            if (bendPerFrame != 0) ratio *= std::exp2(bendPerFrame * std::min(i, hold));
+            if (bendPerFrame != 0) ratio *= std::exp2(bendPerFrame * static_cast<float>(std::min(i, hold)));
             if (vibratoDepth > 0) {
-                ratio *= 1.0f + vibratoDepth * std::min(1.0f, i * vibratoRamp) * sineWave.At(vibratoPhase);
+                ratio *= 1.0f +
+                         vibratoDepth * std::min(1.0f, static_cast<float>(i) * vibratoRamp) * sineWave.At(vibratoPhase);
                 vibratoPhase += vibratoStep;
             }
             phase += PhaseStep(frequency * ratio);
@@ -76,7 +77,7 @@ void Render(Track& track, const Note& note) {
 void Render(Track& track, const Burst& burst, Noise& noise) {
     const int start = Frames(burst.start);
     const int length = Frames(burst.length);
-    const float attackStep = 1.0f / std::max(1, Frames(burst.attack));
+    const float attackStep = 1.0f / static_cast<float>(std::max(1, Frames(burst.attack)));
     const float decayFactor = DecayFactor(burst.decay);
     const float high = burst.highpass > 0 ? OnePole(burst.highpass) : 0.0f;
     const float low = burst.lowpass > 0 ? OnePole(burst.lowpass) : 1.0f;
@@ -96,7 +97,7 @@ void Render(Track& track, const Burst& burst, Noise& noise) {
             decayLevel *= decayFactor;
         }
         // Fade the last 10% so a burst cut by its length does not click.
-        level *= std::min(1.0f, 10.0f * (length - i) / length);
+        level *= std::min(1.0f, 10.0f * static_cast<float>(length - i) / static_cast<float>(length));
         const float x = noise.Next();
         rumble += high * (x - rumble);
         filtered += low * ((x - rumble) - filtered);
@@ -111,7 +112,7 @@ void Thump(Track& track, double time, float gain, float fromHz, float toHz, floa
     const int frames = Frames(length);
     const float pitchFactor = DecayFactor(pitchTime);
     const float decayFactor = DecayFactor(decay);
-    const float attackStep = 1.0f / Frames(0.001);
+    const float attackStep = 1.0f / static_cast<float>(Frames(0.001));
     const Wavetable& sine = Waves().sine;
     std::uint32_t phase = 0;
     float sweep = fromHz - toHz;
@@ -119,7 +120,7 @@ void Thump(Track& track, double time, float gain, float fromHz, float toHz, floa
     float attack = 0;
     for (int i = 0; i < frames; ++i) {
         attack = std::min(1.0f, attack + attackStep);
-        const float fade = std::min(1.0f, 10.0f * (frames - i) / frames);
+        const float fade = std::min(1.0f, 10.0f * static_cast<float>(frames - i) / static_cast<float>(frames));
         const float value = sine.At(phase) * level * attack * fade * gain;
         phase += PhaseStep(toHz + sweep);
         sweep *= pitchFactor;

@@ -98,8 +98,8 @@ struct Wavetables {
     Wavetable mellow{12, [](int n) { return std::pow(static_cast<float>(n), -1.5f); }};
     // Falling faster still, as if low-passed: the pads.
     Wavetable warm{8, [](int n) { return std::pow(static_cast<float>(n), -2.2f); }};
-    Wavetable saw{10, [](int n) { return 1.0f / n; }};
-    Wavetable square{15, [](int n) { return n % 2 ? 1.0f / n : 0.0f; }};
+    Wavetable saw{10, [](int n) { return 1.0f / static_cast<float>(n); }};
+    Wavetable square{15, [](int n) { return n % 2 ? 1.0f / static_cast<float>(n) : 0.0f; }};
     // Odd harmonics falling faster than a square: a rounder, flute-like lead.
     Wavetable hollow{9, [](int n) { return n % 2 ? std::pow(static_cast<float>(n), -1.6f) : 0.0f; }};
     // A sine with a little second and third harmonic: the arpeggio's bell-like pluck.
@@ -111,7 +111,7 @@ const Wavetables& Waves();
 // A stereo render target. A looping track wraps whatever rings past its end into its start, which makes the loop
 // seamless by construction; an effect track drops it.
 struct Track {
-    Track(double seconds, bool wraps) : frames(Frames(seconds)), wraps(wraps), samples(2 * frames) {}
+    Track(double seconds, bool loops) : frames(Frames(seconds)), wraps(loops), samples(2 * frames) {}
 
     void Add(int frame, float left, float right) {
         if (frame >= frames) {

@@ -10,7 +10,7 @@ struct Color {
     // Opaque white.
     constexpr Color() = default;
     // The colour from its components, opaque unless alpha is given.
-    constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
 
     // Interpolates every component, alpha included: t = 0 gives from, t = 1 gives to.
     static constexpr Color Lerp(const Color& from, const Color& to, float t) {

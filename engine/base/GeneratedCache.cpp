@@ -51,8 +51,8 @@ ProcessWide<std::shared_ptr<const GeneratedCache>>& ActiveCache() {
 }
 } // namespace
 
-GeneratedCache::GeneratedCache(std::filesystem::path folder, std::string version)
-    : folder(std::move(folder)), version(std::move(version)), versionHash(Hash(this->version)) {
+GeneratedCache::GeneratedCache(std::filesystem::path where, std::string contentVersion)
+    : folder(std::move(where)), version(std::move(contentVersion)), versionHash(Hash(version)) {
 }
 
 uint64_t GeneratedCache::Hash(std::span<const uint8_t> bytes, uint64_t seed) {

@@ -8,7 +8,8 @@ Transform& Component::GetTransform() const {
     return gameObject->transform;
 }
 
-GameObject::GameObject(World& world, std::string name) : name(std::move(name)), transform(*this), world(&world) {
+GameObject::GameObject(World& owner, std::string objectName)
+    : name(std::move(objectName)), transform(*this), world(&owner) {
 }
 
 GameObject::~GameObject() {

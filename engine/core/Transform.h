@@ -14,7 +14,7 @@ class GameObject;
 
 class Transform : public Object {
 public:
-    explicit Transform(GameObject& owner) : owner(&owner) {}
+    explicit Transform(GameObject& gameObject) : owner(&gameObject) {}
 
     GameObject& GetGameObject() const { return *owner; }
 

@@ -11,7 +11,7 @@ class World;
 class BoxCollider : public Component {
 public:
     BoxCollider() = default;
-    explicit BoxCollider(Vector3 size) : size(size) {}
+    explicit BoxCollider(Vector3 boxSize) : size(boxSize) {}
     Vector3 center{0, 0, 0};
     Vector3 size{1, 1, 1};
     bool enabled = true;

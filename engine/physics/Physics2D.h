@@ -27,21 +27,21 @@ protected:
     void OnHierarchyDeactivated() override { activation++; }
     // Bumped on every deactivation, so a pair whose side went off and on within one frame is new.
     uint32_t activation = 0;
-    explicit Collider2D(Shape shape) : shape(shape) {}
+    explicit Collider2D(Shape outline) : shape(outline) {}
     Shape shape;
 };
 
 class BoxCollider2D : public Collider2D {
 public:
     BoxCollider2D() : Collider2D(Shape::Box) {}
-    explicit BoxCollider2D(Vector2 size) : Collider2D(Shape::Box), size(size) {}
+    explicit BoxCollider2D(Vector2 boxSize) : Collider2D(Shape::Box), size(boxSize) {}
     Vector2 size{1, 1};
 };
 
 class CircleCollider2D : public Collider2D {
 public:
     CircleCollider2D() : Collider2D(Shape::Circle) {}
-    explicit CircleCollider2D(float radius) : Collider2D(Shape::Circle), radius(radius) {}
+    explicit CircleCollider2D(float circleRadius) : Collider2D(Shape::Circle), radius(circleRadius) {}
     float radius = 0.5f;
 };
 

@@ -9,19 +9,19 @@ void Camera::OnAttach(World& world) {
 }
 
 float Camera::HalfWidth() const {
-    return orthographicSize * static_cast<float>(Screen::width) / Screen::height;
+    return orthographicSize * static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     Vector3 centre = GetTransform().Position();
-    float x = centre.x + (screen.x / Screen::width * 2 - 1) * HalfWidth();
-    float y = centre.y + (screen.y / Screen::height * 2 - 1) * orthographicSize;
+    float x = centre.x + (screen.x / static_cast<float>(Screen::width) * 2 - 1) * HalfWidth();
+    float y = centre.y + (screen.y / static_cast<float>(Screen::height) * 2 - 1) * orthographicSize;
     return {x, y, centre.z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     Vector3 centre = GetTransform().Position();
-    float x = ((world.x - centre.x) / HalfWidth() + 1) * 0.5f * Screen::width;
-    float y = ((world.y - centre.y) / orthographicSize + 1) * 0.5f * Screen::height;
+    float x = ((world.x - centre.x) / HalfWidth() + 1) * 0.5f * static_cast<float>(Screen::width);
+    float y = ((world.y - centre.y) / orthographicSize + 1) * 0.5f * static_cast<float>(Screen::height);
     return {x, y, world.z - centre.z};
 }

@@ -9,9 +9,9 @@ uint8_t ToByte(float value) {
 }
 } // namespace
 
-Picture::Picture(int width, int height)
-    : width(std::max(width, 0)), height(std::max(height, 0)),
-      pixels(static_cast<size_t>(this->width) * this->height * CHANNELS, 0) {
+Picture::Picture(int columns, int rows)
+    : width(std::max(columns, 0)), height(std::max(rows, 0)),
+      pixels(static_cast<size_t>(width) * height * CHANNELS, 0) {
 }
 
 void Picture::Fill(const Color& color) {

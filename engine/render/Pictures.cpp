@@ -35,8 +35,8 @@ LazyPicture::LazyPicture(Picture drawn) : picture(std::move(drawn)) {
     isDrawn.store(true, std::memory_order_release);
 }
 
-LazyPicture::LazyPicture(std::function<Picture()> recipe, std::string cacheKey)
-    : recipe(std::move(recipe)), cacheKey(std::move(cacheKey)) {
+LazyPicture::LazyPicture(std::function<Picture()> draw, std::string key)
+    : recipe(std::move(draw)), cacheKey(std::move(key)) {
 }
 
 const Picture& LazyPicture::Get() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-RgbPicture::RgbPicture(int width, int height)
-    : width(std::max(width, 0)), height(std::max(height, 0)),
-      pixels(static_cast<size_t>(this->width) * this->height * CHANNELS, 0) {
+RgbPicture::RgbPicture(int columns, int rows)
+    : width(std::max(columns, 0)), height(std::max(rows, 0)),
+      pixels(static_cast<size_t>(width) * height * CHANNELS, 0) {
 }
 
 bool RgbPicture::IsValid() const {

@@ -98,7 +98,7 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
             if (a.queue != b.queue) return a.queue < b.queue;
             return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
         });
-        float pixelsPerUnit = Screen::height / (2 * camera->orthographicSize);
+        float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera->orthographicSize);
         for (const Sorted& entry : sorted) {
             if (entry.particles) {
                 AddParticles(*entry.particles, pixelsPerUnit, camera, list);

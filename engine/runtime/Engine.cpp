@@ -59,7 +59,7 @@ void Engine::Step(float realDelta) {
     Tasks().BeginFrame(Time::frameCount);
     // Values a full disk held back are retried every few seconds of real time.
     settings->Tick(Time::unscaledDeltaTime);
-    const auto& behaviours = Behaviours();
+    const auto& registered = Behaviours();
 
     // What outside services sent since the last frame.
     dispatch.Deliver(*this);
@@ -68,8 +68,8 @@ void Engine::Step(float realDelta) {
     Input::BeginFrame();
     for (std::size_t p = 0; p < pendingPause.size(); ++p) {
         bool isPaused = pendingPause[p];
-        for (std::size_t i = 0; i < behaviours.size(); ++i)
-            if (Behaviour* behaviour = behaviours[i];
+        for (std::size_t i = 0; i < registered.size(); ++i)
+            if (Behaviour* behaviour = registered[i];
                 behaviour && behaviour->isLive && (behaviour->Hooks() & ComponentKinds::HOOK_APPLICATION_PAUSE))
                 behaviour->OnApplicationPause(isPaused);
     }

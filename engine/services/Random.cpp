@@ -30,5 +30,5 @@ float Random::Range(float min, float max) {
 }
 
 float Random::Value() {
-    return static_cast<float>(Generator()() / 4294967295.0);
+    return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0);
 }

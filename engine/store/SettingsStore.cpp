@@ -26,12 +26,12 @@ bool Exec(sqlite3* database, const char* sql) {
 }
 } // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file(std::move(file)) {
+SettingsStore::SettingsStore(std::filesystem::path path) : file(std::move(path)) {
     try {
         Open();
     } catch (const std::exception& error) {
         CloseDatabase();
-        Debug::Log("SettingsStore: cannot open " + this->file.string() + " (" + error.what() +
+        Debug::Log("SettingsStore: cannot open " + file.string() + " (" + error.what() +
                    "); settings are kept in memory only");
         isFailing = true;
     }

@@ -85,7 +85,7 @@ public:
     // A group for the scope it lives in.
     class Group {
     public:
-        explicit Group(SettingsStore& store) : store(store) { store.BeginGroup(); }
+        explicit Group(SettingsStore& settings) : store(settings) { store.BeginGroup(); }
         ~Group() { store.EndGroup(); }
         Group(const Group&) = delete;
         Group& operator=(const Group&) = delete;

@@ -21,7 +21,7 @@ bool HasThreads();
 // a null pointer is. Used from one thread, the main one; only the work itself may run on a worker.
 template <typename T> class BackgroundJob {
 public:
-    explicit BackgroundJob(std::function<T()> work) : work(std::move(work)) {}
+    explicit BackgroundJob(std::function<T()> job) : work(std::move(job)) {}
     BackgroundJob(const BackgroundJob&) = delete;
     BackgroundJob& operator=(const BackgroundJob&) = delete;
 

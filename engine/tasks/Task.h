@@ -51,7 +51,7 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Task() = default;
-    explicit Task(Handle handle) : handle(handle) {}
+    explicit Task(Handle frame) : handle(frame) {}
     Task(Task&& other) noexcept : handle(other.handle) { other.handle = {}; }
     Task& operator=(Task&& other) noexcept;
     Task(const Task&) = delete;
@@ -85,7 +85,7 @@ private:
 class TaskHandle {
 public:
     TaskHandle() = default;
-    TaskHandle(int index, uint32_t generation) : index(index), generation(generation) {}
+    TaskHandle(int slot, uint32_t slotGeneration) : index(slot), generation(slotGeneration) {}
     bool IsRunning() const;
     // Stops the task now (its frame is destroyed once it is not executing).
     void Stop() const;
@@ -116,7 +116,7 @@ struct NextFrame {
 // counted from the next frame on, have passed.
 struct Seconds {
     float seconds;
-    explicit Seconds(float seconds) : seconds(seconds) {}
+    explicit Seconds(float duration) : seconds(duration) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Task::promise_type> waiter) const;
     void await_resume() const noexcept {}

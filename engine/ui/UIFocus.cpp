@@ -102,7 +102,7 @@ int Toward(const std::vector<Candidate>& reach, int from, Vector2 direction) {
 
 // Where the first arrow press lands: the button nearest the middle of the screen.
 int NearestMiddle(const std::vector<Candidate>& reach) {
-    const Vector2 middle{Screen::width * 0.5f, Screen::height * 0.5f};
+    const Vector2 middle{static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f};
     int best = 0;
     for (std::size_t i = 1; i < reach.size(); ++i)
         if (glm::length(reach[i].centre - middle) < glm::length(reach[static_cast<std::size_t>(best)].centre - middle))

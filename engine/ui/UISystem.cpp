@@ -140,7 +140,8 @@ Vector2 UISystem::SizeOf(const GameObject& object) {
 }
 
 float UISystem::CanvasScale() {
-    return std::min(Screen::width / Canvas::REFERENCE_WIDTH, Screen::height / Canvas::REFERENCE_HEIGHT);
+    return std::min(static_cast<float>(Screen::width) / Canvas::REFERENCE_WIDTH,
+                    static_cast<float>(Screen::height) / Canvas::REFERENCE_HEIGHT);
 }
 
 Vector2 UISystem::ScreenCentreOf(const GameObject& object) {

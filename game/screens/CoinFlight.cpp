@@ -39,7 +39,7 @@ void CoinFlight::Launch(const Vector3& world) {
     const Camera* camera = Camera::main.Get();
     if (!camera) return;
     const Vector3 screen = camera->WorldToScreenPoint(world);
-    const Vector2 middle{Screen::width * 0.5f, Screen::height * 0.5f};
+    const Vector2 middle{static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f};
     Flight& flight = flights[static_cast<std::size_t>(next)];
     flight = {UISystem::ScreenToCanvas(Vector2{screen.x, screen.y} - middle), 0, true};
     if (GameObject* flyer = flyers[static_cast<std::size_t>(next)].Get()) {

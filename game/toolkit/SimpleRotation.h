@@ -11,7 +11,7 @@ public:
     void Update() override;
 
 protected:
-    explicit SpinBehaviour(Vector3 axis) : axis(axis) {}
+    explicit SpinBehaviour(Vector3 spinAxis) : axis(spinAxis) {}
 
 private:
     Vector3 axis;

@@ -18,7 +18,7 @@ using Log = std::vector<std::string>;
 // Knows the method "Hear"; notes each message and each update with the frame it came in.
 class Listener : public Behaviour, public MessageReceiver {
 public:
-    Listener(Log* log, std::string name) : log(log), name(std::move(name)) {}
+    Listener(Log* sink, std::string label) : log(sink), name(std::move(label)) {}
     void Update() override { log->push_back(name + ".Update@" + std::to_string(Time::frameCount)); }
     bool OnMessage(std::string_view method, std::string_view text) override {
         if (method != "Hear") return false;

@@ -22,7 +22,7 @@ namespace {
 // A one-connection HTTP server on a free local port; an empty reply means it never answers.
 class Listener {
 public:
-    explicit Listener(std::string reply) : reply(std::move(reply)) {
+    explicit Listener(std::string answer) : reply(std::move(answer)) {
         socketFd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;

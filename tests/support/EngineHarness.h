@@ -40,7 +40,9 @@ public:
         return condition();
     }
 
-    static Vector2 ToScreen(float x, float y) { return {x * Screen::width, y * Screen::height}; }
+    static Vector2 ToScreen(float x, float y) {
+        return {x * static_cast<float>(Screen::width), y * static_cast<float>(Screen::height)};
+    }
     void Press(float x, float y) { Input::QueuePointerDown(ToScreen(x, y)); }
     void Release(float x, float y) { Input::QueuePointerUp(ToScreen(x, y)); }
     void Back() { Input::QueueBack(); }

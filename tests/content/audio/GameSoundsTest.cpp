@@ -90,7 +90,8 @@ TEST(LoudnessTest, AFullScaleSineReadsAsBroadcastMetersDo) {
     // calibration); each halving of the amplitude takes 6 dB off.
     std::vector<float> sine(2 * AudioClip::SAMPLE_RATE);
     for (size_t i = 0; i < sine.size() / 2; ++i)
-        sine[2 * i] = sine[2 * i + 1] = static_cast<float>(std::sin(2 * 3.141592653589793 * 997 * i / 48000.0));
+        sine[2 * i] = sine[2 * i + 1] =
+            static_cast<float>(std::sin(2 * 3.141592653589793 * 997 * static_cast<double>(i) / 48000.0));
     // The K filter lifts 997 Hz by about 0.69 dB, which the -0.691 offset cancels; stereo adds 3 dB to one channel's
     // mean square of 0.5.
     EXPECT_NEAR(Loudness::Integrated(sine), 0.0, 0.2);

@@ -103,7 +103,7 @@ TEST(MixerTest, PitchGlideLowersTheFrequencyWindowByWindow) {
     const int voice = PlayingVoice(mixer, Tone(1000, RATE), 1, true);
     int previous = 1 << 30;
     for (int step = 0; step < 8; ++step) {
-        const float pitch = 1.0f - 0.1f * step;
+        const float pitch = 1.0f - 0.1f * static_cast<float>(step);
         mixer.SetPitch(voice, pitch);
         const int crossings = RisingZeroCrossings(Render(mixer, WINDOW));
         EXPECT_NEAR(crossings, 100 * pitch, 2) << "pitch " << pitch;
@@ -120,7 +120,7 @@ TEST(MixerTest, OutputNeverPassesFullScale) {
     for (int i = 0; i < 4800; ++i)
         square->samples.insert(square->samples.end(), 2, AudioClip::Quantize((i / 60) % 2 ? -1.0f : 1.0f));
     for (int i = 0; i < Mixer::MAX_VOICES; ++i)
-        voices.push_back(PlayingVoice(mixer, square, 1.0f + 0.01f * i, true));
+        voices.push_back(PlayingVoice(mixer, square, 1.0f + 0.01f * static_cast<float>(i), true));
     EXPECT_EQ(mixer.AddVoice(), -1);
 
     auto out = Render(mixer, 4800);

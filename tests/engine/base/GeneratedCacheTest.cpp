@@ -76,7 +76,7 @@ TEST(GeneratedCacheTest, ADamagedEntryIsNeverTrusted) {
         {"key", [](std::vector<char>& bytes) { bytes[16] ^= 1; }},
         {"size", [](std::vector<char>& bytes) { bytes[24] ^= 1; }},
         {"checksum", [](std::vector<char>& bytes) { bytes[32] ^= 1; }},
-        {"first payload byte", [](std::vector<char>& bytes) { bytes[40] ^= 0x80; }},
+        {"first payload byte", [](std::vector<char>& bytes) { bytes[40] = static_cast<char>(bytes[40] ^ 0x80); }},
         {"last payload byte", [](std::vector<char>& bytes) { bytes.back() ^= 1; }},
         {"two payload bytes swapped", [](std::vector<char>& bytes) { std::swap(bytes[100], bytes[101]); }},
     };

@@ -12,7 +12,7 @@ namespace {
 // Writes "<name>.<hook>" for every hook the engine calls.
 class HookRecorder : public Behaviour {
 public:
-    HookRecorder(std::vector<std::string>* log, std::string name) : log(log), name(std::move(name)) {}
+    HookRecorder(std::vector<std::string>* sink, std::string label) : log(sink), name(std::move(label)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void OnDisable() override { Note("OnDisable"); }

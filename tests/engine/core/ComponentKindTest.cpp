@@ -31,7 +31,7 @@ public:
 // Runs its action on Update and logs its name.
 class Step : public Behaviour {
 public:
-    Step(Log* log, std::string name) : log(log), name(std::move(name)) {}
+    Step(Log* sink, std::string label) : log(sink), name(std::move(label)) {}
     void Update() override {
         log->push_back(name);
         if (action) action();

@@ -128,7 +128,7 @@ namespace {
 // Moves to another parent, keeping its world place, when its own is destroyed.
 class LeaveOnDisable : public Behaviour {
 public:
-    explicit LeaveOnDisable(Transform* refuge) : refuge(refuge) {}
+    explicit LeaveOnDisable(Transform* shelter) : refuge(shelter) {}
     void OnDisable() override { GetTransform().SetParent(refuge); }
 
 private:

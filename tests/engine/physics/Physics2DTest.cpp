@@ -16,7 +16,7 @@ using Log = std::vector<std::string>;
 // Writes "<self>:<other>" for every first contact; optionally switches an object off on it.
 class ContactRecorder : public Behaviour {
 public:
-    explicit ContactRecorder(Log* log) : log(log) {}
+    explicit ContactRecorder(Log* sink) : log(sink) {}
     void OnTriggerEnter2D(GameObject& other) override {
         log->push_back(GetGameObject().name + ":" + other.name);
         if (switchOff) switchOff->SetActive(false);

@@ -254,7 +254,7 @@ TEST_P(DamagedSettingsStoreTest, IsSetAsideAndReplacedByAFreshStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSettingsStoreTest, ::testing::ValuesIn(DAMAGED_CASES),
-                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<DamagedCase>& entry) { return entry.param.name; });
 
 TEST_F(SettingsStoreTest, ASecondDamagedStoreNeverOverwritesTheFirstSetAside) {
     WriteBytes(file, std::string(4096, 'x'));

@@ -131,7 +131,7 @@ TEST_F(SharingTest, DeniedForeverSharesWithoutTheDialog) {
 TEST_F(SharingTest, TheCaptureIsCentredOnThePositionAndSizedByTheBoundsInWholePixels) {
     Launch(DesktopPlugin::Permission::Granted);
     const Camera& camera = *Camera::main;
-    const float pixelsPerUnit = Screen::width / (2 * camera.HalfWidth());
+    const float pixelsPerUnit = static_cast<float>(Screen::width) / (2 * camera.HalfWidth());
     GameObject& card = game.engine->CreateObject("measured");
     auto& sprite = card.AddComponent<SpriteRenderer>();
     sprite.size = {301.6f / pixelsPerUnit, 120.9f / pixelsPerUnit};

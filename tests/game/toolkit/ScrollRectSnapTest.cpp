@@ -68,7 +68,8 @@ TEST_F(ScrollRectSnapTest, TheRowStandsAtTheStepAndTheStripGlidesToTheNearestIte
     Build(3);
     h.Step();
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(snap->items[static_cast<std::size_t>(i)]->transform.LocalPosition().x, 200.0f * i);
+        EXPECT_EQ(snap->items[static_cast<std::size_t>(i)]->transform.LocalPosition().x,
+                  200.0f * static_cast<float>(i));
     EXPECT_EQ(snap->itemDistance, 200);
 
     struct Case {
@@ -121,7 +122,7 @@ TEST_F(ScrollRectSnapTest, ATapOnAnItemClicksAndADragMovesTheStripWithoutClickin
     Input::QueuePointerDown(first);
     h.Step();
     for (int step = 1; step <= 10; ++step) {
-        Input::QueuePointerMove(first - Vector2(30.0f * step, 0));
+        Input::QueuePointerMove(first - Vector2(30.0f * static_cast<float>(step), 0));
         h.Step();
         EXPECT_TRUE(snap->isDragging);
     }
