@@ -22,7 +22,7 @@ Engine::Engine(const std::filesystem::path& dataDir) {
     Time::Reset();
     Input::Reset();
     Camera::main = nullptr;
-    settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
+    settings = std::make_unique<SettingsStore>(dataDir / SETTINGS_FILE);
     previousStore = Prefs::Use(settings.get());
     mixer = std::make_unique<Mixer>();
     services = std::make_unique<OutsideServices>();
