@@ -19,7 +19,6 @@
 #include "app/Report.h"
 #include "app/Version.h"
 #include "content/Game.h"
-#include "content/GameState.h"
 #include "content/art/IconArt.h"
 #include "engine/base/Debug.h"
 #include "engine/base/GeneratedCache.h"
@@ -32,6 +31,7 @@
 #include "engine/services/Screen.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UISystem.h"
+#include "game/flow/GlobalData.h"
 #include "platform/DesktopServices.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/Png.h"
@@ -265,9 +265,9 @@ bool Shell::BeforeFrame(Engine& engine, long long frame) {
 void Shell::AfterFrame(uint64_t allocationsInFrame, double updateMicros, double renderMicros, bool hasRendered) {
     updateTimes.Add(updateMicros);
     if (hasRendered) renderTimes.Add(renderMicros);
-    // Reading the game's state allocates; it runs after the frame's count was taken and only for the report.
     if (!options.hasReport) return;
-    const bool isInPlay = ReadGameState().isInGamePlay;
+    // The one flag, read directly: the report's whole state read allocates and walks every object.
+    const bool isInPlay = GlobalData::isInGamePlay;
     if (isInPlay && !wasInPlay) playFrames = 0;
     wasInPlay = isInPlay;
     if (!isInPlay || ++playFrames <= WARM_UP_FRAMES) return;
