@@ -60,6 +60,15 @@ int heldSide = 0;
 int menuFrames = 0;
 bool isTapping = false;
 Vector2 tapPoint{0, 0};
+// The consent form's accept button, found by name once and then only checked: a search by name
+// every frame walks every object.
+Ref<GameObject> consentAccept;
+
+GameObject* ActiveConsentAccept(const Engine& engine) {
+    if (!consentAccept) consentAccept = engine.Find("ConsentAccept", false);
+    GameObject* accept = consentAccept.Get();
+    return accept && accept->ActiveInHierarchy() ? accept : nullptr;
+}
 
 float HalfExtent(const GameObject& object) {
     const Vector3 scale = object.transform.LossyScale();
@@ -204,7 +213,7 @@ void Autoplay::BeforeFrame(Engine& engine) {
         return;
     }
     // At a first start the consent form covers the game; the bot answers it as a player would.
-    if (GameObject* accept = engine.Find("ConsentAccept")) {
+    if (GameObject* accept = ActiveConsentAccept(engine)) {
         tapPoint = UISystem::ScreenCentreOf(*accept);
         Input::QueuePointerDown(tapPoint);
         isTapping = true;

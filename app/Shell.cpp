@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -17,7 +19,6 @@
 #include "app/Report.h"
 #include "app/Version.h"
 #include "content/Game.h"
-#include "content/GameState.h"
 #include "content/art/IconArt.h"
 #include "engine/base/Debug.h"
 #include "engine/base/GeneratedCache.h"
@@ -30,6 +31,7 @@
 #include "engine/services/Screen.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UISystem.h"
+#include "game/flow/GlobalData.h"
 #include "platform/DesktopServices.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/Png.h"
@@ -39,6 +41,18 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// SDL's video subsystem, started early so that it is up by the time the window's place is known; SDL counts starts,
+// so the window's own start and stop nest inside this one.
+struct VideoStarted {
+    VideoStarted() : isStarted(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+    ~VideoStarted() {
+        if (isStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    VideoStarted(const VideoStarted&) = delete;
+    VideoStarted& operator=(const VideoStarted&) = delete;
+    const bool isStarted;
+};
 
 // Taken during static initialisation, just after the dynamic loader: the start of "exec to first frame".
 __attribute__((init_priority(101))) const Clock::time_point processStart = Clock::now();
@@ -54,6 +68,24 @@ constexpr std::uintmax_t MAX_LOG_BYTES = 1 << 20;
 
 double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The window's size and place: --window, else where it was last closed.
+SdlWindow::Options WindowOptions(const ShellOptions& options, const SettingsStore* store) {
+    SdlWindow::Options windowOptions;
+    windowOptions.title = Version::NAME;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.isFullscreen = options.isFullscreen;
+    if (!options.hasWindowSize && store && store->HasKey(WINDOW_WIDTH_KEY) && store->HasKey(WINDOW_HEIGHT_KEY)) {
+        windowOptions.width = std::max(store->GetInt(WINDOW_WIDTH_KEY), SdlWindow::MIN_WIDTH);
+        windowOptions.height = std::max(store->GetInt(WINDOW_HEIGHT_KEY), SdlWindow::MIN_HEIGHT);
+        if (store->HasKey(WINDOW_X_KEY) && store->HasKey(WINDOW_Y_KEY)) {
+            windowOptions.x = store->GetInt(WINDOW_X_KEY);
+            windowOptions.y = store->GetInt(WINDOW_Y_KEY);
+        }
+    }
+    return windowOptions;
 }
 
 void ApplyPlayArea(const PlayArea& area) {
@@ -107,15 +139,12 @@ int Shell::Run() {
         std::fprintf(stderr, "skelmo: %s\n", error.c_str());
         return USAGE_ERROR;
     }
-    // Fonts are needed wherever a frame may be drawn; a missing one stops the program before anything opens.
-    const bool mayDraw = !options.isHeadless || !options.screenshot.empty() || !script.IsEmpty();
-    if (mayDraw) {
-        const bool isFound = options.font.empty() ? FontFiles::FindDejaVu(fonts, error)
-                                                  : FontFiles::FromFile(options.font, fonts, error);
-        if (!isFound) {
-            std::fprintf(stderr, "skelmo: %s\n", error.c_str());
-            return FAILURE;
-        }
+    // Fonts are needed wherever a frame may be drawn; a missing one stops the program before anything opens. A
+    // window's run looks for them on its content thread, before the window opens (see RunWindowed).
+    const bool mayDraw = !options.screenshot.empty() || !script.IsEmpty();
+    if (options.isHeadless && mayDraw && !FindFonts(error)) {
+        std::fprintf(stderr, "skelmo: %s\n", error.c_str());
+        return FAILURE;
     }
     seed = options.seed ? *options.seed : std::random_device{}();
     Random::InitState(seed);
@@ -153,38 +182,45 @@ int Shell::Run() {
     }
     UseCache();
     try {
+        if (!options.isHeadless) return RunWindowed(dataDir, hasDataFolder);
         Engine engine(dataDir);
-        // Headless runs launch nothing outside the process: the engine logs and counts the address.
-        if (!options.isHeadless) {
-            engine.openUrl = [](std::string_view url) {
-                if (SDL_OpenURL(std::string(url).c_str()) != 0)
-                    Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
-            };
-        }
-        if (!options.isDemo) {
-            DesktopServiceOptions services;
-            services.ads = options.ads;
-            services.consent = options.consent;
-            // Headless runs are stepped, not timed: a video is ready the moment it could load.
-            services.adLoadSeconds = options.isHeadless ? 0 : LocalAdNetwork::WINDOWED_LOAD_SECONDS;
-            if (hasDataFolder) services.dataDir = dataDir;
-            services.probeAddress = options.probeUrl;
-            services.signInSucceeds = options.signInSucceeds;
-            services.permission = options.permission;
-            // The share sheet's text goes to the clipboard, which only a windowed run has.
-            if (!options.isHeadless)
-                services.setClipboard = [](const std::string& text) {
-                    if (SDL_SetClipboardText(text.c_str()) != 0)
-                        Debug::Log(std::string("Plugin: cannot set the clipboard (") + SDL_GetError() + ")");
-                };
-            InstallDesktopServices(engine, services);
-        }
-        const int status = options.isHeadless ? RunHeadless(engine) : RunWindowed(engine);
-        return Finish(engine, status);
+        SetUpEngine(engine, dataDir, hasDataFolder);
+        return Finish(engine, RunHeadless(engine));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "skelmo: %s\n", failure.what());
         return FAILURE;
     }
+}
+
+void Shell::SetUpEngine(Engine& engine, const std::filesystem::path& dataDir, bool hasDataFolder) {
+    // Headless runs launch nothing outside the process: the engine logs and counts the address.
+    if (!options.isHeadless) {
+        engine.openUrl = [](std::string_view url) {
+            if (SDL_OpenURL(std::string(url).c_str()) != 0)
+                Debug::Log("Application: cannot open " + std::string(url) + " (" + SDL_GetError() + ")");
+        };
+    }
+    if (options.isDemo) return;
+    DesktopServiceOptions services;
+    services.ads = options.ads;
+    services.consent = options.consent;
+    // Headless runs are stepped, not timed: a video is ready the moment it could load.
+    services.adLoadSeconds = options.isHeadless ? 0 : LocalAdNetwork::WINDOWED_LOAD_SECONDS;
+    if (hasDataFolder) services.dataDir = dataDir;
+    services.probeAddress = options.probeUrl;
+    services.signInSucceeds = options.signInSucceeds;
+    services.permission = options.permission;
+    // The share sheet's text goes to the clipboard, which only a windowed run has.
+    if (!options.isHeadless)
+        services.setClipboard = [](const std::string& text) {
+            if (SDL_SetClipboardText(text.c_str()) != 0)
+                Debug::Log(std::string("Plugin: cannot set the clipboard (") + SDL_GetError() + ")");
+        };
+    InstallDesktopServices(engine, services);
+}
+
+bool Shell::FindFonts(std::string& error) {
+    return options.font.empty() ? FontFiles::FindDejaVu(fonts, error) : FontFiles::FromFile(options.font, fonts, error);
 }
 
 void Shell::UseCache() {
@@ -229,9 +265,9 @@ bool Shell::BeforeFrame(Engine& engine, long long frame) {
 void Shell::AfterFrame(uint64_t allocationsInFrame, double updateMicros, double renderMicros, bool hasRendered) {
     updateTimes.Add(updateMicros);
     if (hasRendered) renderTimes.Add(renderMicros);
-    // Reading the game's state allocates; it runs after the frame's count was taken and only for the report.
     if (!options.hasReport) return;
-    const bool isInPlay = ReadGameState().isInGamePlay;
+    // The one flag, read directly: the report's whole state read allocates and walks every object.
+    const bool isInPlay = GlobalData::isInGamePlay;
     if (isInPlay && !wasInPlay) playFrames = 0;
     wasInPlay = isInPlay;
     if (!isInPlay || ++playFrames <= WARM_UP_FRAMES) return;
@@ -262,42 +298,53 @@ void Shell::RenderNow(Engine& engine, SdlRenderer& renderer) {
     renderer.Render(list);
 }
 
-int Shell::RunWindowed(Engine& engine) {
-    // Opening a window takes SDL and the display a while; the content is built meanwhile on a second thread, at
-    // the play area the window is expected to have (a different real size is applied before the first frame, as
-    // any resize is). Nothing else touches the engine until the thread is joined.
-    // Without --window the window comes back where and as large as it was last time.
-    SdlWindow::Options windowOptions;
-    windowOptions.title = Version::NAME;
-    windowOptions.width = options.windowWidth;
-    windowOptions.height = options.windowHeight;
-    windowOptions.isFullscreen = options.isFullscreen;
-    SettingsStore& store = engine.Settings();
-    if (!options.hasWindowSize && store.HasKey(WINDOW_WIDTH_KEY) && store.HasKey(WINDOW_HEIGHT_KEY)) {
-        windowOptions.width = std::max(store.GetInt(WINDOW_WIDTH_KEY), SdlWindow::MIN_WIDTH);
-        windowOptions.height = std::max(store.GetInt(WINDOW_HEIGHT_KEY), SdlWindow::MIN_HEIGHT);
-        if (store.HasKey(WINDOW_X_KEY) && store.HasKey(WINDOW_Y_KEY)) {
-            windowOptions.x = store.GetInt(WINDOW_X_KEY);
-            windowOptions.y = store.GetInt(WINDOW_Y_KEY);
-        }
-    }
-    ApplyPlayArea(PlayArea::Fit(windowOptions.width, windowOptions.height));
+int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder) {
+    // Opening a window takes SDL and the display a while. SDL's video starts on this thread at once while a second
+    // thread looks for the fonts, builds the engine, reads the window's last place from its store and builds the
+    // content; the window opens as soon as its place is known. The content is built at the play area the window is
+    // expected to have (a different real size is applied before the first frame, as any resize is). Nothing else
+    // touches the engine until the thread is joined.
+    std::unique_ptr<Engine> built;
     std::exception_ptr contentFailure;
+    std::optional<VideoStarted> video;
     std::unique_ptr<SdlWindow> opened;
     Picture icon;
     {
-        std::jthread content([this, &engine, &contentFailure, &icon] {
+        std::promise<SdlWindow::Options> placement;
+        std::future<SdlWindow::Options> placed = placement.get_future();
+        std::jthread content([&] {
+            bool isPlaced = false;
+            auto place = [&](const SettingsStore* store) {
+                const SdlWindow::Options windowOptions = WindowOptions(options, store);
+                ApplyPlayArea(PlayArea::Fit(windowOptions.width, windowOptions.height));
+                placement.set_value(windowOptions);
+                isPlaced = true;
+            };
             try {
-                StartContent(engine);
-                DrawFirstFramePictures(engine);
+                if (std::string error; !FindFonts(error)) throw std::runtime_error(error);
+                // Without a store there is no last place to read, and the window need not wait while one is made.
+                std::error_code ignored;
+                if (!std::filesystem::exists(dataDir / Engine::SETTINGS_FILE, ignored)) place(nullptr);
+                built = std::make_unique<Engine>(dataDir);
+                if (!isPlaced) place(&built->Settings());
+                SetUpEngine(*built, dataDir, hasDataFolder);
+                StartContent(*built);
+                DrawFirstFramePictures(*built);
                 icon = IconArt::Draw(IconArt::WINDOW_SIZE);
             } catch (...) {
-                contentFailure = std::current_exception();
+                if (isPlaced)
+                    contentFailure = std::current_exception();
+                else
+                    placement.set_exception(std::current_exception());
             }
         });
-        opened = std::make_unique<SdlWindow>(windowOptions);
+        video.emplace();
+        // A failure to build the engine comes out of the future here; the thread is joined on the way out.
+        opened = std::make_unique<SdlWindow>(placed.get());
     }
     if (contentFailure) std::rethrow_exception(contentFailure);
+    Engine& engine = *built;
+    SettingsStore& store = engine.Settings();
     SdlWindow& window = *opened;
     window.SetIcon(icon);
     SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), fonts);
@@ -371,7 +418,7 @@ int Shell::RunWindowed(Engine& engine) {
     engine.SetRenderer(nullptr);
     audio.Close();
     engine.SetAudioDeviceOpen(false);
-    return status;
+    return Finish(engine, status);
 }
 
 int Shell::RunHeadless(Engine& engine) {

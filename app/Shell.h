@@ -43,10 +43,15 @@ public:
     static std::filesystem::path DefaultDataDir();
 
 private:
-    int RunWindowed(Engine& engine);
+    // Builds the engine too (on a second thread, while the window opens); returns the exit status after Finish.
+    int RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder);
     int RunHeadless(Engine& engine);
     // Makes the process read and write the cache of generated pictures and sounds, unless it is turned off.
     void UseCache();
+    // The fonts of --font, else DejaVu Sans; false with the reason when they are not there.
+    bool FindFonts(std::string& error);
+    // The outside services' stand-ins and the web-address hook of a new engine.
+    void SetUpEngine(Engine& engine, const std::filesystem::path& dataDir, bool hasDataFolder);
     void StartContent(Engine& engine);
     // Draws the pictures the first frame shows, ahead of it (the rest are drawn after it).
     static void DrawFirstFramePictures(Engine& engine);

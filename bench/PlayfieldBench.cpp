@@ -88,7 +88,7 @@ void TopUpPickups(const Engine& engine) {
 void KeepOneEmitter(Engine& engine) {
     bool first = true;
     for (const auto& object : engine.Objects()) {
-        if (!object->GetComponent<BulletManager>() || object->IsDestroyRequested()) continue;
+        if (!object->GetComponent<BulletManager>()) continue;
         if (!first) engine.Destroy(*object);
         first = false;
     }

@@ -22,6 +22,7 @@
 #include "content/Game.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/PictureBuilder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Random.h"
 #include "engine/services/Screen.h"
@@ -44,6 +45,8 @@ constexpr int CANVAS_WIDTH = 540;
 constexpr int CANVAS_HEIGHT = 960;
 // A frame longer than this (a page that was hidden, a debugger stop) advances the game by this much only.
 constexpr float MAX_FRAME_SECONDS = 0.1f;
+// The main thread's time each frame gives to drawing pictures ahead of their first use.
+constexpr std::chrono::microseconds PICTURE_SLICE{4000};
 
 double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -109,6 +112,10 @@ public:
             // Browsers start sound only after a touch or a key; SDL resumes the output on the first one.
             engine.SetAudioDeviceOpen(audio.Open());
             WebPage::NotifyFirstFrame();
+            pictureBuilder.Start(engine.GetPictures());
+        } else {
+            // Without threads the pictures the first frame did not need are drawn a slice of each frame at a time.
+            pictureBuilder.DrawFor(PICTURE_SLICE);
         }
         if (engine.quitRequested) Close();
     }
@@ -159,6 +166,7 @@ private:
     Clock::time_point previousStart = Clock::now();
     FrameStats updateTimes;
     FrameStats renderTimes;
+    PictureBuilder pictureBuilder;
 };
 
 // The page's ?seed=N replays a run as the desktop's --seed does; otherwise each load plays a new one.

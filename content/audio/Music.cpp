@@ -83,7 +83,8 @@ void Snare(Track& track, NoteCache& cache, double time, float gain, Noise& noise
                             .glideTime = 0.01f});
 }
 
-// No note of one part recurs in another, so each part keeps a cache of its own notes, gone when the part is laid.
+// No note of one part recurs in another, so a part that repeats its notes keeps a cache of its own, gone when the part
+// is laid.
 void Drums(Track& track, Noise& noise) {
     NoteCache cache;
     Track kick(0.4, false);
@@ -191,8 +192,9 @@ void Arpeggio(Track& track) {
     }
 }
 
+// The melody seldom repeats a note of the same length, and its long notes with their echo sends would make the
+// biggest cache of all, so each note is rendered straight into the track (the same samples a stamp would add).
 void Lead(Track& track) {
-    NoteCache cache;
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
         for (int step = 0; step < 8; ++step) {
             const int note = MELODY[bar][step];
@@ -200,19 +202,19 @@ void Lead(Track& track) {
             int length = 1;
             while (step + length < 8 && MELODY[bar][step + length] == HOLD)
                 ++length;
-            cache.Stamp(track, Note{.wave = &Waves().hollow,
-                                    .start = bar * BAR + step * EIGHTH,
-                                    .hold = length * EIGHTH - 0.03,
-                                    .frequency = MidiToHz(static_cast<float>(note)),
-                                    .gain = LEAD_GAIN,
-                                    .attack = 0.01f,
-                                    .decay = 0.3f,
-                                    .sustain = 0.7f,
-                                    .release = 0.08f,
-                                    .cutoff = 5000,
-                                    .vibratoDepth = 0.004f,
-                                    .vibratoDelay = 0.25f,
-                                    .send = 0.5f});
+            Render(track, Note{.wave = &Waves().hollow,
+                               .start = bar * BAR + step * EIGHTH,
+                               .hold = length * EIGHTH - 0.03,
+                               .frequency = MidiToHz(static_cast<float>(note)),
+                               .gain = LEAD_GAIN,
+                               .attack = 0.01f,
+                               .decay = 0.3f,
+                               .sustain = 0.7f,
+                               .release = 0.08f,
+                               .cutoff = 5000,
+                               .vibratoDepth = 0.004f,
+                               .vibratoDelay = 0.25f,
+                               .send = 0.5f});
         }
     }
 }

@@ -102,3 +102,18 @@ template <typename T> constexpr std::uint32_t HooksOf() {
     }
 }
 } // namespace ComponentKinds
+
+// Sorts components by kind into a fixed set of roles (the engine types a system reads every frame),
+// learned once per kind: Mask gives bit i when the component is a Roles[i]. A system walks an
+// object's components once and reads one table entry for each, instead of asking type by type.
+template <typename... Roles> class ComponentRoles {
+    static_assert(sizeof...(Roles) <= 7, "one bit marks a learned entry");
+
+public:
+    static constexpr std::uint8_t KNOWN = 1u << 7;
+
+    static std::uint8_t Mask(Component* component);
+
+private:
+    static inline std::uint8_t table[ComponentKinds::MAX_KINDS] = {};
+};

@@ -31,7 +31,8 @@ public:
     // Keeps the object (and its children) when another scene loads.
     void DontDestroyOnLoad() { survivesLoads = true; }
     bool SurvivesLoads() const { return survivesLoads; }
-    bool IsDestroyRequested() const { return destroyRequested; }
+    // Its place among the world's objects in creation order (renumbered as objects go, order kept).
+    std::size_t CreationRank() const { return worldIndex; }
 
     // The object owns its components and deletes them with itself.
     template <typename T, typename... Args> T& AddComponent(Args&&... args) {

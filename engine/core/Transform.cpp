@@ -2,14 +2,66 @@
 
 #include <algorithm>
 
+#include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
+
+Quaternion Transform::Load(const StoredRotation& stored) {
+    return Quaternion(stored.w, stored.x, stored.y, stored.z);
+}
+
+Transform::StoredRotation Transform::Store(const Quaternion& rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+Quaternion Transform::LocalRotation() const {
+    return Load(localRotation);
+}
+
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    localRotation = Store(rotation);
+    isInverseStale = true;
+    MarkStale();
+}
+
+Vector3 Transform::LocalEulerAngles() const {
+    return Math::EulerAngles(Load(localRotation));
+}
+
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    SetLocalRotation(Math::Euler(degrees));
+}
+
+Quaternion Transform::Rotation() const {
+    if (isStale) Refresh();
+    return Load(worldRotation);
+}
+
+Vector3 Transform::EulerAngles() const {
+    return Math::EulerAngles(Rotation());
+}
+
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Math::Euler(degrees));
+}
+
+Vector3 Transform::Right() const {
+    return Rotation() * Vector3(1, 0, 0);
+}
+
+Vector3 Transform::Up() const {
+    return Rotation() * Vector3(0, 1, 0);
+}
+
+Vector3 Transform::Forward() const {
+    return Rotation() * Vector3(0, 0, 1);
+}
 
 void Transform::Refresh() const {
     if (parent) {
         // The position walks the chain point by point rather than composing the parents' world
         // values, so it rounds exactly as TransformPoint does.
         worldPosition = parent->TransformPoint(localPosition);
-        worldRotation = parent->Rotation() * localRotation;
+        worldRotation = Store(parent->Rotation() * Load(localRotation));
         worldScale = parent->LossyScale() * localScale;
     } else {
         worldPosition = localPosition;
@@ -38,21 +90,21 @@ void Transform::Rotate(const Vector3& axis, float degrees) {
     if (lengthSquared == 0) return;
     // A unit axis normalises to itself exactly, so the common case skips the square root.
     const Vector3 unit = lengthSquared == 1 ? axis : glm::normalize(axis);
-    SetLocalRotation(glm::normalize(localRotation * glm::angleAxis(glm::radians(degrees), unit)));
+    SetLocalRotation(glm::normalize(Load(localRotation) * glm::angleAxis(glm::radians(degrees), unit)));
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 inParent = localPosition + localRotation * (localScale * local);
+    Vector3 inParent = localPosition + Load(localRotation) * (localScale * local);
     return parent ? parent->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     if (isInverseStale) {
-        inverseLocalRotation = glm::inverse(localRotation);
+        inverseLocalRotation = Store(glm::inverse(Load(localRotation)));
         isInverseStale = false;
     }
-    Vector3 unrotated = inverseLocalRotation * (inParent - localPosition);
+    Vector3 unrotated = Load(inverseLocalRotation) * (inParent - localPosition);
     auto safeDivide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
     return {safeDivide(unrotated.x, localScale.x), safeDivide(unrotated.y, localScale.y),
             safeDivide(unrotated.z, localScale.z)};

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Object.h"
 
 class GameObject;
@@ -19,32 +19,25 @@ public:
     GameObject& GetGameObject() const { return *owner; }
 
     const Vector3& LocalPosition() const { return localPosition; }
-    const Quaternion& LocalRotation() const { return localRotation; }
+    Quaternion LocalRotation() const;
     const Vector3& LocalScale() const { return localScale; }
     void SetLocalPosition(const Vector3& position) {
         localPosition = position;
         MarkStale();
     }
-    void SetLocalRotation(const Quaternion& rotation) {
-        localRotation = rotation;
-        isInverseStale = true;
-        MarkStale();
-    }
+    void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale) {
         localScale = scale;
         MarkStale();
     }
-    Vector3 LocalEulerAngles() const { return Math::EulerAngles(localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
 
     Vector3 Position() const {
         if (isStale) Refresh();
         return worldPosition;
     }
-    Quaternion Rotation() const {
-        if (isStale) Refresh();
-        return worldRotation;
-    }
+    Quaternion Rotation() const;
     // The product of the scales down the chain (rotations of parents ignored).
     Vector3 LossyScale() const {
         if (isStale) Refresh();
@@ -52,8 +45,8 @@ public:
     }
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
-    Vector3 EulerAngles() const { return Math::EulerAngles(Rotation()); }
-    void SetEulerAngles(const Vector3& degrees) { SetRotation(Math::Euler(degrees)); }
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
     // Turns about an axis of this object's own space.
     void Rotate(const Vector3& axis, float degrees);
 
@@ -61,10 +54,10 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     // This object's x axis in world space.
-    Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
-    Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
+    Vector3 Right() const;
+    Vector3 Up() const;
     // The object's +z axis in world space (away from the camera when unturned).
-    Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
+    Vector3 Forward() const;
 
     Transform* Parent() const { return parent; }
     // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
@@ -91,16 +84,25 @@ private:
     void MarkSubtreeStale();
     void Refresh() const;
 
+    // A rotation kept as its four numbers, so that this header needs glm's vector types only and
+    // not its quaternion maths, which every file including GameObject.h would otherwise compile;
+    // Transform.cpp reads and writes them as Quaternions.
+    struct StoredRotation {
+        float x = 0, y = 0, z = 0, w = 1;
+    };
+    static Quaternion Load(const StoredRotation& stored);
+    static StoredRotation Store(const Quaternion& rotation);
+
     GameObject* owner;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     Vector3 localPosition{0, 0, 0};
-    Quaternion localRotation{1, 0, 0, 0};
+    StoredRotation localRotation;
     Vector3 localScale{1, 1, 1};
     mutable Vector3 worldPosition{0, 0, 0};
-    mutable Quaternion worldRotation{1, 0, 0, 0};
+    mutable StoredRotation worldRotation;
     mutable Vector3 worldScale{1, 1, 1};
-    mutable Quaternion inverseLocalRotation{1, 0, 0, 0};
+    mutable StoredRotation inverseLocalRotation;
     mutable bool isStale = true;
     mutable bool isInverseStale = true;
 };

@@ -1,14 +1,18 @@
 #include "engine/render/PictureBuilder.h"
 
 PictureBuilder::~PictureBuilder() {
+#if SKELMO_PICTURE_THREADS
+    // All of them asked first, then each joined by its destructor.
     for (std::jthread& worker : workers)
         worker.request_stop();
+#endif
 }
 
 void PictureBuilder::Start(const Pictures& pictures) {
     std::vector<std::shared_ptr<LazyPicture>> undrawn = pictures.Undrawn();
     if (undrawn.empty()) return;
-    if constexpr (HAS_THREADS) {
+#if SKELMO_PICTURE_THREADS
+    {
         // Each worker owns its list; the pictures themselves are shared with the set, which may draw any of them
         // first on its own thread (LazyPicture takes care of that).
         workers.emplace_back([list = std::move(undrawn)](const std::stop_token& stop) mutable {
@@ -19,9 +23,10 @@ void PictureBuilder::Start(const Pictures& pictures) {
                 picture.reset();
             }
         });
-    } else {
-        queue.insert(queue.end(), undrawn.begin(), undrawn.end());
     }
+#else
+    queue.insert(queue.end(), undrawn.begin(), undrawn.end());
+#endif
 }
 
 bool PictureBuilder::DrawFor(std::chrono::microseconds budget) {
@@ -39,9 +44,11 @@ bool PictureBuilder::DrawFor(std::chrono::microseconds budget) {
 }
 
 void PictureBuilder::Finish() {
+#if SKELMO_PICTURE_THREADS
     for (std::jthread& worker : workers)
         if (worker.joinable()) worker.join();
     workers.clear();
+#endif
     while (DrawFor(std::chrono::hours(1))) {
     }
 }

@@ -7,10 +7,16 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "engine/render/Pictures.h"
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define SKELMO_PICTURE_THREADS 0
+#else
+#define SKELMO_PICTURE_THREADS 1
+#include <thread>
+#endif
 
 class PictureBuilder {
 public:
@@ -28,15 +34,12 @@ public:
     bool DrawFor(std::chrono::microseconds budget);
     // Waits until every taken picture is drawn (tests, and the browser's last resort).
     void Finish();
-    static constexpr bool HAS_THREADS =
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        false;
-#else
-        true;
-#endif
+    static constexpr bool HAS_THREADS = SKELMO_PICTURE_THREADS;
 
 private:
     std::vector<std::shared_ptr<LazyPicture>> queue;
     std::size_t next = 0;
+#if SKELMO_PICTURE_THREADS
     std::vector<std::jthread> workers;
+#endif
 };

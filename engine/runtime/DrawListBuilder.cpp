@@ -15,6 +15,12 @@
 #include "engine/ui/UISystem.h"
 
 namespace {
+// What the canvas pass draws, and what the world pass collects, by component kind.
+using DrawnRoles = ComponentRoles<Image, Text, ParticleSystem>;
+constexpr std::uint8_t IS_IMAGE = 1, IS_TEXT = 2, IS_PARTICLES = 4;
+using WorldRoles = ComponentRoles<SpriteRenderer, ParticleSystem>;
+constexpr std::uint8_t IS_SPRITE = 1, IS_WORLD_PARTICLES = 2;
+
 Vector2 WorldToScreen(const Camera& camera, const Vector2& p) {
     Vector3 s = camera.WorldToScreenPoint(Vector3(p, 0));
     return {s.x, s.y};
@@ -73,11 +79,14 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
     std::size_t sequence = 0;
     for (const auto& object : world.Objects()) {
         if (!object->ActiveInHierarchy()) continue;
-        for (const auto& component : object->Components()) {
-            if (auto* sprite = ComponentCast<const SpriteRenderer>(component)) {
+        for (Component* component : object->Components()) {
+            const std::uint8_t roles = WorldRoles::Mask(component);
+            if (roles & IS_SPRITE) {
+                const auto* sprite = static_cast<const SpriteRenderer*>(component);
                 if (sprite->enabled)
                     sorted.push_back({sprite->RenderQueue(), sprite->sortingOrder, sequence++, sprite, nullptr});
-            } else if (auto* particles = ComponentCast<const ParticleSystem>(component)) {
+            } else if (roles & IS_WORLD_PARTICLES) {
+                const auto* particles = static_cast<const ParticleSystem*>(component);
                 if (particles->LiveCount() > 0 && !UISystem::CanvasOf(*object))
                     sorted.push_back(
                         {Material::QUEUE_TRANSPARENT, particles->sortingOrder, sequence++, nullptr, particles});
@@ -117,13 +126,14 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
     float scale = UISystem::CanvasScale();
     const Button* focused = UIFocus::Focused();
     const Button* hovered = UIFocus::Hovered();
-    auto visit = [&](const GameObject& object, const UISystem::Frame& frame) {
-        if (focused || hovered) {
-            const auto* button = object.GetComponent<Button>();
-            if (button && (button == focused || button == hovered)) AddHalo(frame, scale, button == focused, list);
-        }
-        for (const auto& component : object.Components()) {
-            if (auto* image = ComponentCast<const Image>(component)) {
+    auto visit = [&](const GameObject& object, const UISystem::Parts& parts, const UISystem::Frame& frame) {
+        if (const Button* button = parts.button; button && (button == focused || button == hovered))
+            AddHalo(frame, scale, button == focused, list);
+        for (Component* component : object.Components()) {
+            // The first role wins, as a kind is drawn one way.
+            const std::uint8_t roles = DrawnRoles::Mask(component);
+            if (roles & IS_IMAGE) {
+                const auto* image = static_cast<const Image*>(component);
                 if (!image->enabled) continue;
                 DrawItem item;
                 UISystem::Corners(frame, scale, item.corners);
@@ -131,7 +141,8 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
                 item.color = image->color;
                 item.cornerRadius = image->cornerRadius * scale;
                 list.items.push_back(item);
-            } else if (auto* text = ComponentCast<const Text>(component)) {
+            } else if (roles & IS_TEXT) {
+                const auto* text = static_cast<const Text*>(component);
                 if (!text->enabled || text->text.empty()) continue;
                 DrawItem item;
                 item.kind = DrawItem::Kind::Text;
@@ -141,7 +152,8 @@ void DrawListBuilder::Build(const World& world, DrawList& list) {
                 item.color = text->color;
                 item.scale = scale * std::sqrt(std::abs(glm::determinant(frame.affine.m)));
                 list.items.push_back(item);
-            } else if (auto* particles = ComponentCast<const ParticleSystem>(component)) {
+            } else if (roles & IS_PARTICLES) {
+                const auto* particles = static_cast<const ParticleSystem*>(component);
                 if (particles->LiveCount() > 0) AddParticles(*particles, scale, nullptr, list);
             }
         }

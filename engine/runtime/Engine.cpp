@@ -11,7 +11,6 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tasks/Time.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFocus.h"
 
 namespace {
@@ -22,10 +21,8 @@ constexpr int MAX_FIXED_STEPS = 20;
 Engine::Engine(const std::filesystem::path& dataDir) {
     Time::Reset();
     Input::Reset();
-    UIFocus::Reset();
-    ScrollRect::Reset();
     Camera::main = nullptr;
-    settings = std::make_unique<SettingsStore>(dataDir / "settings.db");
+    settings = std::make_unique<SettingsStore>(dataDir / SETTINGS_FILE);
     previousStore = Prefs::Use(settings.get());
     mixer = std::make_unique<Mixer>();
     services = std::make_unique<OutsideServices>();

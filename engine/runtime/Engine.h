@@ -31,6 +31,9 @@ struct OutsideServices;
 // The engine also offers the application services (counters, quit, the clock) that its shell reads.
 class Engine : public World, public AppServices {
 public:
+    // The settings store's file in the data folder.
+    static constexpr const char* SETTINGS_FILE = "settings.db";
+
     // dataDir holds the settings store; it is created if missing.
     explicit Engine(const std::filesystem::path& dataDir);
     ~Engine() override;

@@ -81,7 +81,6 @@ private:
     void LinkOwner(int index, TaskOwner* owner);
     void UnlinkOwner(int index);
     void UnlinkWaiter(int index);
-    void WakeWaiters(int index, bool resumeNow);
 
     std::vector<Node> nodes;
     std::vector<int> freeNodes;

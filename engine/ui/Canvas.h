@@ -8,4 +8,9 @@ public:
     static constexpr float REFERENCE_WIDTH = 720;
     static constexpr float REFERENCE_HEIGHT = 1280;
     int sortingOrder = 0;
+
+protected:
+    // Registers with the world's interface system, so canvases are found without a scan.
+    void OnAttach(World& world) override;
+    void OnDetach(World& world) override;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
@@ -12,7 +13,8 @@ struct Press {
     Vector2 start{0, 0};
     Vector2 last{0, 0};
 };
-Press press;
+// The press being followed; a fresh process starts with none.
+ProcessWide<Press> press;
 
 // The nearest scroll area at or above the topmost element under the point.
 ScrollRect* AreaUnder(const World& world, UISystem& ui, const Vector2& screen) {
@@ -22,10 +24,6 @@ ScrollRect* AreaUnder(const World& world, UISystem& ui, const Vector2& screen) {
     return nullptr;
 }
 } // namespace
-
-void ScrollRect::Reset() {
-    press = Press{};
-}
 
 void ScrollRect::Raise(const std::vector<Listener>& listeners) {
     // A listener may add listeners; walk a copy's length.
@@ -78,7 +76,7 @@ void ScrollRect::ProcessPointer(World& world, UISystem& ui) {
     }
     if (down && held) {
         press = Press{};
-        if (ScrollRect* pressed = AreaUnder(world, ui, pointer)) press = {pressed, pointer, pointer};
+        if (ScrollRect* pressed = AreaUnder(world, ui, pointer)) press = Press{pressed, pointer, pointer};
         return;
     }
     if (!area || !held) return;

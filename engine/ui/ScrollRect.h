@@ -36,8 +36,6 @@ public:
     // Starts, moves and ends drags from this frame's pointer input (the engine calls it once a frame,
     // before buttons see the input).
     static void ProcessPointer(World& world, UISystem& ui);
-    // Forgets the pressed area (a fresh process).
-    static void Reset();
 
 private:
     void MoveContent(const Vector2& screenDelta);

@@ -111,12 +111,6 @@ int NearestMiddle(const std::vector<Candidate>& reach) {
 }
 } // namespace
 
-void UIFocus::Reset() {
-    focused = nullptr;
-    hovered = nullptr;
-    isKeyTaken = false;
-}
-
 bool UIFocus::IsInReach(const World& world, const Button& button) {
     std::vector<Candidate> reach;
     Reach(world, reach);

@@ -6,6 +6,7 @@
 // focused one. A pointer press takes the focus away again; the pointer's hover highlights the
 // button under it. Both are drawn as a halo behind the button.
 
+#include "engine/base/ProcessWide.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 
@@ -24,10 +25,9 @@ public:
     static bool IsActivationKeyTaken() { return isKeyTaken; }
     // Whether the keyboard would reach this button now.
     static bool IsInReach(const World& world, const Button& button);
-    static void Reset();
 
 private:
-    static inline Ref<Button> focused;
-    static inline Ref<Button> hovered;
-    static inline bool isKeyTaken = false;
+    static inline ProcessWide<Ref<Button>> focused;
+    static inline ProcessWide<Ref<Button>> hovered;
+    static inline ProcessWide<bool> isKeyTaken{false};
 };

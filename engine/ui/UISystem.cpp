@@ -21,10 +21,14 @@ const GameObject* ParentOf(const GameObject& object) {
     return parent ? &parent->GetGameObject() : nullptr;
 }
 
+using Roles = ComponentRoles<Canvas, RectTransform, Button>;
+constexpr std::uint8_t IS_CANVAS = 1, IS_RECT = 2, IS_BUTTON = 4;
+
 Frame FrameOf(const GameObject& object) {
-    if (object.GetComponent<Canvas>()) return UISystem::CanvasFrame();
+    const UISystem::Parts parts = UISystem::PartsOf(object);
+    if (parts.canvas) return UISystem::CanvasFrame();
     const GameObject* parent = ParentOf(object);
-    return UISystem::ChildFrame(object, parent ? FrameOf(*parent) : UISystem::CanvasFrame());
+    return UISystem::ChildFrame(object, parts, parent ? FrameOf(*parent) : UISystem::CanvasFrame());
 }
 
 bool Contains(const Frame& frame, const Vector2& canvasPoint) {
@@ -56,9 +60,33 @@ UISystem::Frame UISystem::CanvasFrame() {
     return frame;
 }
 
-UISystem::Frame UISystem::ChildFrame(const GameObject& object, const Frame& parent) {
-    if (object.GetComponent<Canvas>()) return CanvasFrame();
-    const auto* rect = object.GetComponent<RectTransform>();
+void Canvas::OnAttach(World& world) {
+    if (UISystem* ui = world.Find<UISystem>()) ui->AddCanvas(*this);
+}
+
+void Canvas::OnDetach(World& world) {
+    if (UISystem* ui = world.Find<UISystem>()) ui->RemoveCanvas(*this);
+}
+
+void UISystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvasList, &canvas);
+}
+
+UISystem::Parts UISystem::PartsOf(const GameObject& object) {
+    Parts parts;
+    for (Component* component : object.Components()) {
+        const std::uint8_t roles = Roles::Mask(component);
+        if (!roles) continue;
+        if ((roles & IS_CANVAS) && !parts.canvas) parts.canvas = static_cast<const Canvas*>(component);
+        if ((roles & IS_RECT) && !parts.rect) parts.rect = static_cast<const RectTransform*>(component);
+        if ((roles & IS_BUTTON) && !parts.button) parts.button = static_cast<const Button*>(component);
+    }
+    return parts;
+}
+
+UISystem::Frame UISystem::ChildFrame(const GameObject& object, const Parts& parts, const Frame& parent) {
+    if (parts.canvas) return CanvasFrame();
+    const RectTransform* rect = parts.rect;
     Vector2 anchorMin = rect ? rect->anchorMin : Vector2(0.5f);
     Vector2 anchorMax = rect ? rect->anchorMax : Vector2(0.5f);
     Vector2 pivot = rect ? rect->pivot : Vector2(0.5f);
@@ -70,9 +98,13 @@ UISystem::Frame UISystem::ChildFrame(const GameObject& object, const Frame& pare
     Vector2 anchorPoint = parentMin + (anchorMin + (anchorMax - anchorMin) * pivot) * parent.size;
     const Transform& transform = object.transform;
     Vector3 scale = transform.LocalScale();
-    if (const auto* button = object.GetComponent<Button>(); button && button->isPressed) scale *= PRESSED_SCALE;
-    Vector3 right = transform.LocalRotation() * Vector3(1, 0, 0);
-    Vector3 up = transform.LocalRotation() * Vector3(0, 1, 0);
+    if (parts.button && parts.button->isPressed) scale *= PRESSED_SCALE;
+    // Most elements are not turned; turning the axes by a rotation without axis gives them back as
+    // they are, so that case skips the quaternion products.
+    const Quaternion& rotation = transform.LocalRotation();
+    const bool isTurned = rotation.x != 0 || rotation.y != 0 || rotation.z != 0;
+    const Vector3 right = isTurned ? rotation * Vector3(1, 0, 0) : Vector3(1, 0, 0);
+    const Vector3 up = isTurned ? rotation * Vector3(0, 1, 0) : Vector3(0, 1, 0);
     glm::mat2 local(Vector2(right.x, right.y) * scale.x, Vector2(up.x, up.y) * scale.y);
     Vector2 offset = anchorPoint + Vector2(transform.LocalPosition().x, transform.LocalPosition().y);
     frame.affine.m = parent.affine.m * local;
@@ -120,19 +152,30 @@ Vector2 UISystem::ScreenCentreOf(const GameObject& object) {
 
 void UISystem::CollectCanvases(const World& world, std::vector<GameObject*>& out) {
     out.clear();
-    for (const auto& object : world.Objects()) {
-        if (!object->ActiveInHierarchy() || !object->GetComponent<Canvas>()) continue;
-        const GameObject* parent = ParentOf(*object);
-        if (parent && CanvasOf(*parent)) continue;
-        out.push_back(object.get());
+    auto consider = [&out](GameObject& object) {
+        if (!object.ActiveInHierarchy()) return;
+        const GameObject* parent = ParentOf(object);
+        if (parent && CanvasOf(*parent)) return;
+        out.push_back(&object);
+    };
+    if (const UISystem* ui = world.Find<UISystem>()) {
+        for (Canvas* canvas : ui->canvasList)
+            // An object with two canvases counts once.
+            if (GameObject& object = canvas->GetGameObject(); object.GetComponent<Canvas>() == canvas) consider(object);
+    } else {
+        for (const auto& object : world.Objects())
+            if (object->GetComponent<Canvas>()) consider(*object);
     }
-    // A stable insertion sort: there are a handful of canvases, and std::stable_sort would take a
-    // heap buffer on every call (every press and every drawn frame).
+    // By sorting order, then creation order. An insertion sort: there are a handful of canvases, and
+    // std::sort could take more work on such short, nearly sorted lists.
+    auto before = [](const GameObject* a, const GameObject* b) {
+        const int orderA = a->GetComponent<Canvas>()->sortingOrder, orderB = b->GetComponent<Canvas>()->sortingOrder;
+        return orderA != orderB ? orderA < orderB : a->CreationRank() < b->CreationRank();
+    };
     for (std::size_t i = 1; i < out.size(); ++i) {
         GameObject* moving = out[i];
-        const int order = moving->GetComponent<Canvas>()->sortingOrder;
         std::size_t j = i;
-        for (; j > 0 && out[j - 1]->GetComponent<Canvas>()->sortingOrder > order; --j)
+        for (; j > 0 && before(moving, out[j - 1]); --j)
             out[j] = out[j - 1];
         out[j] = moving;
     }
@@ -142,7 +185,7 @@ void UISystem::Raycast(const World& world, const Vector2& screen, std::vector<Ga
     CollectCanvases(world, canvases);
     hits.clear();
     Vector2 point = ScreenToCanvas(screen);
-    auto visit = [&](const GameObject& object, const Frame& frame) {
+    auto visit = [&](const GameObject& object, const Parts&, const Frame& frame) {
         const auto* graphic = object.GetComponent<Graphic>();
         if (graphic && graphic->enabled && graphic->raycastTarget && Contains(frame, point))
             hits.push_back(const_cast<GameObject*>(&object));

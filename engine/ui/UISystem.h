@@ -12,6 +12,7 @@
 class World;
 class Canvas;
 class Button;
+class RectTransform;
 
 class UISystem {
 public:
@@ -47,21 +48,38 @@ public:
     // The centre of an element in play-area pixels.
     static Vector2 ScreenCentreOf(const GameObject& object);
 
+    // What layout reads on an element, found in one pass over its components (the first of each).
+    struct Parts {
+        const Canvas* canvas = nullptr;
+        const RectTransform* rect = nullptr;
+        const Button* button = nullptr;
+    };
+    static Parts PartsOf(const GameObject& object);
+
     // The frame of a canvas, and of an element from its parent's.
     static Frame CanvasFrame();
-    static Frame ChildFrame(const GameObject& object, const Frame& parent);
+    static Frame ChildFrame(const GameObject& object, const Frame& parent) {
+        return ChildFrame(object, PartsOf(object), parent);
+    }
+    static Frame ChildFrame(const GameObject& object, const Parts& parts, const Frame& parent);
     // The frame's corners in pixels (bottom-left, bottom-right, top-right, top-left).
     static void Corners(const Frame& frame, float scale, Vector2 out[4]);
-    // Visits the active elements below and including object, parents first, with their frames.
+    // Visits the active elements below and including object, parents first, with their parts and
+    // frames: visit(object, parts, frame).
     template <typename Visit> static void Walk(const GameObject& object, const Frame& parent, Visit& visit) {
         if (!object.ActiveInHierarchy()) return;
-        Frame frame = ChildFrame(object, parent);
-        visit(object, frame);
+        const Parts parts = PartsOf(object);
+        const Frame frame = ChildFrame(object, parts, parent);
+        visit(object, parts, frame);
         for (Transform* child : object.transform.Children())
             Walk(child->GetGameObject(), frame, visit);
     }
     // The active root canvases by sorting order, creation order within one.
     static void CollectCanvases(const World& world, std::vector<GameObject*>& out);
+
+    // Every canvas attached in this world registers here, so finding them reads no other object.
+    void AddCanvas(Canvas& canvas) { canvasList.push_back(&canvas); }
+    void RemoveCanvas(Canvas& canvas);
 
     // Every raycast target under the point, topmost first.
     void Raycast(const World& world, const Vector2& screen, std::vector<GameObject*>& hits);
@@ -73,6 +91,7 @@ public:
     void CancelPress();
 
 private:
+    std::vector<Canvas*> canvasList;
     Ref<Button> pressedButton;
     std::vector<GameObject*> canvases;
     std::vector<GameObject*> pointerHits;

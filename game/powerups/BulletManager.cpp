@@ -1,5 +1,6 @@
 #include "game/powerups/BulletManager.h"
 
+#include "engine/base/Math.h"
 #include "engine/core/World.h"
 #include "engine/services/Counters.h"
 

@@ -1,7 +1,6 @@
 #include "game/screens/UIHome.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFocus.h"
@@ -65,7 +64,7 @@ void UIHome::Update() {
     if (UIFocus::IsActivationKeyTaken() || GlobalData::isInGamePlay || !playButton) return;
     // In reach means no dialog, panel or overlay covers it.
     Button* button = playButton->GetComponent<Button>();
-    if (button && UIFocus::IsInReach(World::Current(), *button)) Play();
+    if (button && UIFocus::IsInReach(playButton->GetWorld(), *button)) Play();
 }
 
 void UIHome::OnDisable() {

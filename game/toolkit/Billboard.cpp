@@ -1,5 +1,6 @@
 #include "game/toolkit/Billboard.h"
 
+#include "engine/base/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 

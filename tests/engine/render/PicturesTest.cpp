@@ -151,11 +151,15 @@ TEST(PicturesTest, ADamagedOrStaleEntryIsDrawnAgainAndReplaced) {
     EXPECT_EQ(runs, 2) << "and replaced";
     EXPECT_EQ(draw("build-2", "wide"), expected);
     EXPECT_EQ(runs, 3) << "other parameters are another entry";
-    // A payload that passes the checksum but is no picture (a size that does not match its pixels).
+    // Payloads that pass the checksum but are no picture: pixels short of, or beyond, the size they give.
     const GeneratedCache cache(dir.Path(), "build-2");
-    ASSERT_TRUE(cache.Store("picture", "dot", std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 0, 0, 9}));
-    EXPECT_EQ(draw("build-2"), expected);
-    EXPECT_EQ(runs, 4);
-    EXPECT_EQ(draw("build-2"), expected);
-    EXPECT_EQ(runs, 4);
+    for (const std::vector<uint8_t>& payload : {std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 0, 0, 9},
+                                                std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 0, 0, 9, 9, 9, 9, 9}}) {
+        ASSERT_TRUE(cache.Store("picture", "dot", payload));
+        const int before = runs;
+        EXPECT_EQ(draw("build-2"), expected);
+        EXPECT_EQ(runs, before + 1);
+        EXPECT_EQ(draw("build-2"), expected);
+        EXPECT_EQ(runs, before + 1);
+    }
 }
