@@ -13,10 +13,6 @@ Transform::StoredRotation Transform::Store(const Quaternion& rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-Quaternion Transform::LocalRotation() const {
-    return Load(localRotation);
-}
-
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation = Store(rotation);
     isInverseStale = true;
@@ -29,11 +25,6 @@ Vector3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     SetLocalRotation(Math::Euler(degrees));
-}
-
-Quaternion Transform::Rotation() const {
-    if (isStale) Refresh();
-    return Load(worldRotation);
 }
 
 Vector3 Transform::EulerAngles() const {

@@ -19,7 +19,11 @@ public:
     GameObject& GetGameObject() const { return *owner; }
 
     const Vector3& LocalPosition() const { return localPosition; }
-    Quaternion LocalRotation() const;
+    // The rotations are templates only so that this header can name Quaternion without completing
+    // it: they are instantiated, inline, where Math.h is included.
+    template <typename Q = Quaternion> Q LocalRotation() const {
+        return Q(localRotation.w, localRotation.x, localRotation.y, localRotation.z);
+    }
     const Vector3& LocalScale() const { return localScale; }
     void SetLocalPosition(const Vector3& position) {
         localPosition = position;
@@ -37,7 +41,10 @@ public:
         if (isStale) Refresh();
         return worldPosition;
     }
-    Quaternion Rotation() const;
+    template <typename Q = Quaternion> Q Rotation() const {
+        if (isStale) Refresh();
+        return Q(worldRotation.w, worldRotation.x, worldRotation.y, worldRotation.z);
+    }
     // The product of the scales down the chain (rotations of parents ignored).
     Vector3 LossyScale() const {
         if (isStale) Refresh();
