@@ -114,6 +114,14 @@ TEST(PicturesTest, ACachedPictureIsTheDrawnOneByteForByte) {
     };
     Pictures drawn;
     generate(drawn);
+    // Recipes run after Generate has returned: one that kept a reference to a loop's variable would draw every
+    // level's tile alike.
+    for (int level = 1; level <= 2; ++level) {
+        const int tile = drawn.Find(RewardArt::LevelTile("ShieldPower", level));
+        const int before = drawn.Find(RewardArt::LevelTile("ShieldPower", level - 1));
+        ASSERT_NE(tile, Pictures::NONE);
+        EXPECT_FALSE(drawn.Get(tile).pixels == drawn.Get(before).pixels) << "level " << level;
+    }
     TempDir dir;
     ActiveCache cache(dir.Path(), "build-1");
     Pictures stored, read;
