@@ -15,6 +15,7 @@ int ReadBuildId(dl_phdr_info* info, size_t, void* data) {
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& header = info->dlpi_phdr[i];
         if (header.p_type != PT_NOTE) continue;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader hands out addresses as integers.
         const auto* at = reinterpret_cast<const unsigned char*>(info->dlpi_addr + header.p_vaddr);
         const unsigned char* end = at + header.p_memsz;
         while (at + sizeof(ElfW(Nhdr)) <= end) {

@@ -73,8 +73,8 @@ struct Scene {
 
     void Turn(float frameDegrees) {
         for (int i = 0; i < SPRITES; ++i) {
-            const Vector2 centre{40.0f + static_cast<float>(i % 20) * 34.0f,
-                                 60.0f + static_cast<float>(i / 20) * 110.0f};
+            const int column = i % 20, row = i / 20;
+            const Vector2 centre{40.0f + static_cast<float>(column) * 34.0f, 60.0f + static_cast<float>(row) * 110.0f};
             const float degrees = frameDegrees + static_cast<float>(i) * 7.0f;
             const Vector2 x = Math::Rotate({SPRITE_SIDE / 2, 0}, degrees),
                           y = Math::Rotate({0, SPRITE_SIDE / 2}, degrees);

@@ -10,6 +10,10 @@ option(SKELMO_WERROR "Treat the project's own warnings as errors" OFF)
 
 function(skelmo_apply_warnings)
     set(flags ${SKELMO_WARNING_FLAGS})
+    # GCC's -Wconversion leaves sign changes out in C++, clang's takes them in: the same flags, the same set.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        list(APPEND flags -Wno-sign-conversion)
+    endif()
     # GCC's sanitizer instrumentation makes -Wmaybe-uninitialized fire inside libstdc++ (<regex>'s
     # automaton) where it is inlined into our code; the plain build keeps the check for ours.
     if(SKELMO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -84,7 +84,7 @@ std::filesystem::path DesktopPlugin::ShareImage(std::string_view title, std::str
         error = std::make_error_code(std::errc::no_such_file_or_directory);
     else
         std::filesystem::create_directories(options.sharesDir, error);
-    const std::filesystem::path file = error ? std::filesystem::path() : FreeName();
+    std::filesystem::path file = error ? std::filesystem::path() : FreeName();
     // "x": the file is created, never replaced, even if another process took the name a moment ago.
     std::unique_ptr<FILE, int (*)(FILE*)> out(file.empty() ? nullptr : std::fopen(file.c_str(), "wbx"), std::fclose);
     const bool isCreated = out != nullptr;

@@ -37,7 +37,7 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 } // namespace
 
-LocalGameService::LocalGameService(std::filesystem::path file, bool isSignInAccepted, MessageDispatch& messages,
+LocalGameService::LocalGameService(const std::filesystem::path& file, bool isSignInAccepted, MessageDispatch& messages,
                                    Clock clock)
     : signInSucceeds(isSignInAccepted), dispatch(messages), now(std::move(clock)) {
     std::error_code ignored;

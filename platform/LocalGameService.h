@@ -20,7 +20,7 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // Opens (or creates) the file; answers go through the dispatch, dates come from now.
-    LocalGameService(std::filesystem::path file, bool signInSucceeds, MessageDispatch& dispatch, Clock now);
+    LocalGameService(const std::filesystem::path& file, bool signInSucceeds, MessageDispatch& dispatch, Clock now);
     ~LocalGameService() override;
     LocalGameService(const LocalGameService&) = delete;
     LocalGameService& operator=(const LocalGameService&) = delete;

@@ -14,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+// NOLINTNEXTLINE(bugprone-reserved-identifier): SDL_ttf's own name for the type, declared as it declares it.
 typedef struct _TTF_Font TTF_Font;
 
 class SdlTextCache {

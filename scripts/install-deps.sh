@@ -5,7 +5,7 @@ packages=(
     build-essential cmake pkg-config git
     libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libfontconfig-dev
     libsqlite3-dev libpng-dev libglm-dev nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev clang-tidy
     xvfb xauth
     desktop-file-utils appstream file
 )

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     Picture sheet(cell * 5, cell * static_cast<int>((looks.size() + 4) / 5));
     Art::FillRoundedRect(sheet, {0, 0, float(sheet.width), float(sheet.height)}, 0, Color::FromHex(0x5BB8F5));
     for (std::size_t i = 0; i < looks.size(); ++i) {
-        const float x = static_cast<float>((i % 5) * cell), y = static_cast<float>((i / 5) * cell);
+        const std::size_t column = i % 5, row = i / 5;
+        const float x = static_cast<float>(column * cell), y = static_cast<float>(row * cell);
         CharacterArt::Draw(sheet, looks[i], x + cell * 0.5f, y + cell * 0.5f, 92);
     }
     if (!Png::WriteFile(out, sheet)) return 1;

@@ -26,6 +26,7 @@ std::vector<uint8_t> ToBytes(const AudioClip& clip) {
     uint8_t* at = bytes.data();
     std::memcpy(at, &nameSize, sizeof(nameSize));
     at += sizeof(nameSize);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): a length-prefixed field, not a C string.
     if (nameSize) std::memcpy(at, clip.name.data(), clip.name.size());
     at += clip.name.size();
     if (!clip.samples.empty()) std::memcpy(at, clip.samples.data(), clip.samples.size() * sizeof(Sample));

@@ -15,7 +15,7 @@ void PictureBuilder::Start(const Pictures& pictures) {
     {
         // Each worker owns its list; the pictures themselves are shared with the set, which may draw any of them
         // first on its own thread (LazyPicture takes care of that).
-        workers.emplace_back([list = std::move(undrawn)](std::stop_token stop) mutable {
+        workers.emplace_back([list = std::move(undrawn)](const std::stop_token& stop) mutable {
             for (std::shared_ptr<LazyPicture>& picture : list) {
                 if (stop.stop_requested()) return;
                 picture->Get();

@@ -328,7 +328,7 @@ std::filesystem::path SettingsStore::SetAside(std::string& error) const {
 
     std::error_code code;
     for (int number = 1; number <= MAX_SET_ASIDE_NAMES; ++number) {
-        const std::filesystem::path candidate =
+        std::filesystem::path candidate =
             file.parent_path() / (number == 1 ? baseName : baseName + "-" + std::to_string(number));
         bool isTaken = std::filesystem::exists(candidate, code);
         for (std::string_view suffix : SettingsBackend::SIDE_FILE_SUFFIXES)

@@ -23,14 +23,14 @@ void SoundManager::CheckMusic() {
     ShowMusicIcon(isMusic ? musicOnSprite : musicOffSprite);
 }
 
-void SoundManager::ToggleSound(Callback isSoundOn) {
+void SoundManager::ToggleSound(const Callback& isSoundOn) {
     isSound = !isSound;
     Prefs::SetInt(IS_SOUND, isSound ? 0 : 1);
     ShowSoundIcon(isSound ? soundOnSprite : soundOffSprite);
     Invoke(isSoundOn, isSound);
 }
 
-void SoundManager::ToggleMusic(Callback isMusicOn) {
+void SoundManager::ToggleMusic(const Callback& isMusicOn) {
     isMusic = !isMusic;
     Prefs::SetInt(IS_MUSIC, isMusic ? 0 : 1);
     ShowMusicIcon(isMusic ? musicOnSprite : musicOffSprite);

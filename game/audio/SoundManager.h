@@ -54,9 +54,9 @@ public:
     // Loads the music setting from the store into isMusic and shows it on the home screen's music icon.
     void CheckMusic();
     // Flips the sound setting (flag, store, icon) and then calls isSoundOn with the new state (true = on).
-    void ToggleSound(Callback isSoundOn);
+    void ToggleSound(const Callback& isSoundOn);
     // Flips the music setting (flag, store, icon) and then calls isMusicOn with the new state (true = on).
-    void ToggleMusic(Callback isMusicOn);
+    void ToggleMusic(const Callback& isMusicOn);
 
     // Plays the source from its start when sound is on and the source exists.
     void PlaySound(Ref<AudioSource> audio);

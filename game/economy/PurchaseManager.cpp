@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/services/Random.h"
 #include "engine/store/Prefs.h"
+#include "game/economy/Notification.h"
 #include "game/economy/StoreManager.h"
 
 namespace {

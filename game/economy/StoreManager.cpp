@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/store/Prefs.h"
+#include "game/economy/Notification.h"
+
+ProcessWide<PurchaseComplete> StoreManager::OnPurchaseComplete;
 
 namespace {
 constexpr std::string_view UNLOCKED_PREFIX = "unlocked";

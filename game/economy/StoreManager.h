@@ -12,9 +12,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/economy/NonConsumableProduct.h"
-#include "game/economy/Notification.h"
 
-// Item or currency id, and whether the change (or sale) went through.
+template <typename... Args> class Notification;
+
+// Item or currency id, and whether the change (or sale) went through (game/economy/Notification.h).
 using PurchaseComplete = Notification<std::string_view, bool>;
 
 class StoreManager : public Behaviour {
@@ -24,7 +25,7 @@ public:
     // The most recently created wallet; its catalogue is the one every sale walks.
     static inline ProcessWide<Ref<StoreManager>> instance;
     // Raised after each wallet change and each refused sale (only when someone listens).
-    static inline ProcessWide<PurchaseComplete> OnPurchaseComplete;
+    static ProcessWide<PurchaseComplete> OnPurchaseComplete;
 
     std::vector<NonConsumableProduct> nonConsumableProducts;
 

@@ -87,7 +87,7 @@ int UIPowerUp::ReadRow(const Row& row) {
     const bool hasNextLevel = level + 1 < LEVEL_COUNT;
     if (GameObject* button = row.button->Get()) button->SetActive(hasNextLevel);
     if (Text* price = row.price->Get(); price && hasNextLevel)
-        price->text = std::to_string(powerUpValues[static_cast<std::size_t>(level + 1)]);
+        price->text = std::to_string(powerUpValues[static_cast<std::size_t>(level) + 1]);
     if (Text* value = row.value->Get()) value->text = LevelValueText(row.power, level);
     return level;
 }
@@ -111,7 +111,7 @@ void UIPowerUp::CheckCurrentPowers() {
 
     for (int level : {shieldLevel, slowLevel, bulletLevel}) {
         const bool isAffordable =
-            level + 1 < LEVEL_COUNT && balance >= powerUpValues[static_cast<std::size_t>(level + 1)];
+            level + 1 < LEVEL_COUNT && balance >= powerUpValues[static_cast<std::size_t>(level) + 1];
         if (isAffordable && alert) alert->SetActive(true);
     }
 }
@@ -126,7 +126,7 @@ void UIPowerUp::BuyNextLevel(const Row& row) {
     const int level = ReadRow(row);
     // The top level has no next one; its button is hidden, but a call may still come.
     if (level + 1 >= LEVEL_COUNT) return;
-    const int price = powerUpValues[static_cast<std::size_t>(level + 1)];
+    const int price = powerUpValues[static_cast<std::size_t>(level) + 1];
     if (StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY) < price) {
         PlaySound(&SoundManager::notEnoughVC);
         if (anim) anim->SetTrigger(NOT_ENOUGH_COINS);

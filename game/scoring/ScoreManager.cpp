@@ -67,7 +67,7 @@ float ScoreManager::GetBestScore() {
     return Prefs::GetFloat(CONSTANT::BEST_SCORE_KEY);
 }
 
-void ScoreManager::SetBestScore(Callback isToCelebrate) {
+void ScoreManager::SetBestScore(const Callback& isToCelebrate) {
     if (GetBestScore() >= score) return;
     ReportScore(score);
     Prefs::SetFloat(CONSTANT::BEST_SCORE_KEY, score);

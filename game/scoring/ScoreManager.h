@@ -42,7 +42,7 @@ public:
     // The stored best score, 0 when absent.
     static float GetBestScore();
     // Settles a new best at game over; calls isToCelebrate(true) when it is worth the badge (> 5 s).
-    void SetBestScore(Callback isToCelebrate);
+    void SetBestScore(const Callback& isToCelebrate);
     // Stores the score as the last score.
     void SetLastScore();
     // Writes the score and the best into the home screen's texts; nothing without a home screen.

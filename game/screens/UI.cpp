@@ -61,7 +61,7 @@ void UI::HideHomeMenu(Callback isHidden) {
         return;
     }
     Ref<UI> self = this;
-    Callback hidden = [self, home, isHidden](bool) {
+    Callback hidden = [self, home, isHidden = std::move(isHidden)](bool) {
         Invoke(isHidden, true);
         if (home) home->GetGameObject().SetActive(false);
         if (self && self->tutorial) self->tutorial->SetActive(true);

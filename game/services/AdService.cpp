@@ -90,7 +90,7 @@ void AdService::OnApplicationPause(bool isPaused) {
     }
 }
 
-void AdService::ShowVideoAd(Callback isRewarded) {
+void AdService::ShowVideoAd(const Callback& isRewarded) {
     if (!isRewarded) {
         Debug::Log("Ads: ShowVideoAd without a reward callback; refused");
         return;

@@ -33,7 +33,7 @@ public:
 
     // Calls isRewarded(true) and shows a rewarded video when one is ready; otherwise does nothing.
     // A missing callback is refused (logged): a video without its reward would cheat the player.
-    void ShowVideoAd(Callback isRewarded);
+    void ShowVideoAd(const Callback& isRewarded);
     // Whether the ad network has a rewarded video ready to show now.
     bool IsVideoAvailable() const;
 

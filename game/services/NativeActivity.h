@@ -36,9 +36,11 @@ public:
     static void RequestPremission(AndroidPermission permission);
 
     // The plug-in's answers, each raising the notification of the same name.
+    // NOLINTBEGIN(bugprone-reserved-identifier): the names the plug-in calls them by.
     void _OnPermissionGranted(const std::string& permission);
     void _OnPermissionDeniedOnce(const std::string& permission);
     void _OnPermissionDeniedForever(const std::string& permission);
+    // NOLINTEND(bugprone-reserved-identifier)
 
     bool OnMessage(std::string_view method, std::string_view text) override;
 };

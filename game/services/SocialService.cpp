@@ -186,8 +186,10 @@ Task SocialService::Sharing(std::string title, std::string message, Ref<GameObje
     const int width = static_cast<int>(area.upper.x - area.lower.x);
     const int height = static_cast<int>(area.upper.y - area.lower.y);
     RgbPicture picture(width, height);
-    const int left = static_cast<int>(area.position.x - static_cast<float>(width / 2));
-    const int bottom = static_cast<int>(area.position.y - static_cast<float>(height / 2));
+    // Halves in whole pixels: the frame is read on the pixel grid.
+    const int halfWidth = width / 2, halfHeight = height / 2;
+    const int left = static_cast<int>(area.position.x - static_cast<float>(halfWidth));
+    const int bottom = static_cast<int>(area.position.y - static_cast<float>(halfHeight));
     if (!World::Current().Get<FrameCapture>().ReadPixels(left, bottom, width, height, picture)) {
         Debug::Log("Share: the frame could not be read; nothing shared");
         co_return;

@@ -11,6 +11,7 @@ namespace {
 CommandLine::Outcome Parse(std::vector<std::string> arguments, ShellOptions& options, std::string& message) {
     arguments.insert(arguments.begin(), "skelmo");
     std::vector<const char*> argv;
+    argv.reserve(arguments.size());
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     return CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, message);

@@ -42,6 +42,7 @@ pid_t StartGame(const std::filesystem::path& dataDir, int seed) {
     std::vector<std::string> arguments{SKELMO_BINARY, "--headless",         "--autoplay", "--frames",      "100000000",
                                        "--seed",      std::to_string(seed), "--data-dir", dataDir.string()};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -17,7 +17,7 @@ TEST(InstallTest, TheInstallTreeHasTheProgramItsMenuEntryIconsMetainfoAndManPage
     const ProcessResult install =
         RunProgram({SKELMO_CMAKE, "--install", SKELMO_BUILD_DIR, "--prefix", prefix.Path().string()});
     ASSERT_EQ(install.exitCode, 0) << install.err;
-    const std::filesystem::path root = prefix.Path();
+    const std::filesystem::path& root = prefix.Path();
     for (const char* file : {"bin/skelmo", "share/applications/com.tavirune.skelmo.desktop",
                              "share/metainfo/com.tavirune.skelmo.metainfo.xml", "share/man/man6/skelmo.6"})
         EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;

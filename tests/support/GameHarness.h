@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 #include "content/Game.h"
 #include "content/audio/MusicTrack.h"
@@ -34,7 +35,7 @@ public:
         return options;
     }
 
-    explicit GameHarness(DesktopServiceOptions serviceOptions = TestServices()) : services(serviceOptions) {
+    explicit GameHarness(DesktopServiceOptions serviceOptions = TestServices()) : services(std::move(serviceOptions)) {
         Install();
         Game::Start(*engine);
     }

@@ -111,7 +111,9 @@ TEST(GameSoundsTest, MusicLoopsForTwentySecondsOrMoreWithoutASeam) {
     constexpr int NEIGHBOURHOOD = 4;
     const int last = music->FrameCount() - 1;
     for (int channel = 0; channel < AudioClip::CHANNELS; ++channel) {
-        auto at = [&](int frame) { return music->At(static_cast<std::size_t>(2 * frame + channel)); };
+        auto at = [&](int frame) {
+            return music->At(2 * static_cast<std::size_t>(frame) + static_cast<std::size_t>(channel));
+        };
         float local = 0;
         for (int i = 1; i <= NEIGHBOURHOOD; ++i) {
             local = std::max(local, std::fabs(at(i) - at(i - 1)));

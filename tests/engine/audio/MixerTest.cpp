@@ -115,6 +115,7 @@ TEST(MixerTest, PitchGlideLowersTheFrequencyWindowByWindow) {
 TEST(MixerTest, OutputNeverPassesFullScale) {
     Mixer mixer;
     std::vector<int> voices;
+    voices.reserve(Mixer::MAX_VOICES);
     // Every voice at full volume on the same full-scale square wave, in phase: the worst sum there is.
     auto square = std::make_shared<AudioClip>();
     for (int i = 0; i < 4800; ++i)

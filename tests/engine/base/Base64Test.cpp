@@ -31,6 +31,7 @@ TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
 
 TEST(Base64Test, RoundTripsEveryByteValueAndUsesTheFullAlphabet) {
     std::vector<uint8_t> bytes;
+    bytes.reserve(256 * 3);
     for (int i = 0; i < 256 * 3; ++i)
         bytes.push_back(static_cast<uint8_t>(i * 7 + i / 256));
     const std::string text = Base64::Encode(bytes);

@@ -77,6 +77,7 @@ TEST(PicturesTest, TheBuilderDrawsAheadAndAPictureNeededMeanwhileIsDrawnOnceAtOn
     builder.Start(pictures);
     // The last one is asked for long before the builder gets there; several asking at once draw it once.
     std::vector<std::jthread> askers;
+    askers.reserve(4);
     for (int i = 0; i < 4; ++i)
         askers.emplace_back([&] { EXPECT_EQ(pictures.Get(19).pixels[0], 19); });
     askers.clear();

@@ -98,7 +98,7 @@ TEST_F(SoundManagerTest, TheSettingsPanelsSoundSwitchClicksOnlyWhenSwitchingOnAn
 struct ToggleCase {
     std::string_view key;
     bool* flag;
-    void (SoundManager::*toggle)(Callback);
+    void (SoundManager::*toggle)(const Callback&);
     Ref<Image> UIHome::*icon;
     int SoundManager::*offPicture;
 };

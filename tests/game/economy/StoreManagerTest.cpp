@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/PlayfieldContent.h"
+#include "game/economy/Notification.h"
 #include "game/economy/PurchaseManager.h"
 #include "game/economy/StoreManager.h"
 #include "tests/support/GameHarness.h"

@@ -20,7 +20,7 @@ std::string ScriptWithoutPictures(const TempDir& dir, const std::string& name) {
     std::ostringstream kept;
     for (std::string line; std::getline(in, line);)
         if (line.find(" screenshot ") == std::string::npos) kept << line << '\n';
-    const std::string path = (dir.Path() / name).string();
+    std::string path = (dir.Path() / name).string();
     std::ofstream(path) << kept.str();
     return path;
 }

@@ -199,6 +199,7 @@ TEST(Noise, UsesTheReferencePermutationAndMapsIntoZeroToOne) {
 
 TEST_F(ActionsTest, RunningAndRestartingActionsAllocatesNothingOnceWarm) {
     std::vector<GameObject*> targets;
+    targets.reserve(50);
     for (int i = 0; i < 50; ++i)
         targets.push_back(&h.engine->CreateObject("t"));
     std::vector<TaskHandle> running(targets.size());

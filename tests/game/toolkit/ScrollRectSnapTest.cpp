@@ -24,6 +24,7 @@ protected:
         GameObject& canvas = h.engine->CreateObject("canvas");
         canvas.AddComponent<Canvas>();
         std::vector<Template> templates;
+        templates.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             templates.push_back(Recipe("item" + std::to_string(i), [this, i](Engine& engine) -> GameObject& {
                 GameObject& item = engine.CreateObject("item");
