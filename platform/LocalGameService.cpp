@@ -9,6 +9,8 @@
 #include "engine/core/MessageDispatch.h"
 
 namespace {
+// Enough for any log line of a report; a longer id is cut.
+constexpr std::size_t LOG_LINE = 160;
 constexpr const char* SCHEMA_SQL =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS scores(leaderboard TEXT NOT NULL, value INTEGER NOT NULL, date TEXT NOT NULL,"
@@ -82,13 +84,11 @@ void LocalGameService::SignIn(std::function<void(bool)> answer) {
     });
 }
 
-std::string LocalGameService::Today() const {
+void LocalGameService::Today(char (&text)[32]) const {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now());
     std::tm local{};
     localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
+    if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) == 0) text[0] = '\0';
 }
 
 bool LocalGameService::Write(const char* sql, std::string_view id, double number, bool isInteger) {
@@ -103,7 +103,8 @@ bool LocalGameService::Write(const char* sql, std::string_view id, double number
                 sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(number));
             else
                 sqlite3_bind_double(statement, 2, number);
-            const std::string date = Today();
+            char date[32];
+            Today(date);
             BindText(statement, 3, date);
             isDone = sqlite3_step(statement) == SQLITE_DONE;
         }
@@ -117,14 +118,20 @@ bool LocalGameService::Write(const char* sql, std::string_view id, double number
 }
 
 void LocalGameService::ReportScore(std::string_view leaderboardId, long long value) {
-    if (Write(SCORE_SQL, leaderboardId, static_cast<double>(value), true))
-        Debug::Log("GameService: score " + std::to_string(value) + " on " + std::string(leaderboardId));
+    if (!Write(SCORE_SQL, leaderboardId, static_cast<double>(value), true)) return;
+    // Formatted on the stack: a new best is reported in play.
+    char line[LOG_LINE];
+    std::snprintf(line, sizeof line, "GameService: score %lld on %.*s", value, static_cast<int>(leaderboardId.size()),
+                  leaderboardId.data());
+    Debug::Log(line);
 }
 
 void LocalGameService::ReportProgress(std::string_view achievementId, double percent) {
-    if (Write(PROGRESS_SQL, achievementId, percent, false))
-        Debug::Log("GameService: achievement " + std::string(achievementId) + " at " +
-                   std::to_string(static_cast<int>(percent)) + "%");
+    if (!Write(PROGRESS_SQL, achievementId, percent, false)) return;
+    char line[LOG_LINE];
+    std::snprintf(line, sizeof line, "GameService: achievement %.*s at %d%%", static_cast<int>(achievementId.size()),
+                  achievementId.data(), static_cast<int>(percent));
+    Debug::Log(line);
 }
 
 std::vector<GameService::Score> LocalGameService::TopScores(std::string_view leaderboardId, int count) const {

@@ -37,7 +37,8 @@ public:
 
 private:
     bool Open(const std::filesystem::path& path);
-    std::string Today() const;
+    // The local date and minute, "YYYY-MM-DD HH:MM", written into text (no heap: a report is made in play).
+    void Today(char (&text)[32]) const;
     // Runs one statement with bound texts and numbers inside its own transaction.
     bool Write(const char* sql, std::string_view id, double number, bool isInteger);
 

@@ -1,5 +1,8 @@
 #include "game/playfield/Enemy.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Counters.h"
@@ -41,6 +44,18 @@ void Enemy::OnTriggerEnter2D(GameObject& other) {
 
 void Enemy::DestroyEnemy() {
     StartTask(Destroying());
+}
+
+void Enemy::ReserveDestroyings(int count) {
+    // Tasks that never start free their frames into the pool's lists when dropped; held all at once,
+    // the lists end up with count frames of each kind.
+    std::vector<Task> tasks;
+    tasks.reserve(static_cast<std::size_t>(std::max(count, 0)) * 3);
+    for (int i = 0; i < count; ++i) {
+        tasks.push_back(Destroying());
+        tasks.push_back(Actions::ZoomTo(nullptr, PV::v_2_2_2, DESTROY_TIME));
+        tasks.push_back(Actions::FadeTo(enemySprite, 0.0f, DESTROY_TIME));
+    }
 }
 
 Task Enemy::Destroying() {

@@ -22,6 +22,9 @@ public:
 
     // Starts the destroying sequence.
     void DestroyEnemy();
+    // Puts the task frames of count destroying sequences in the task pool up front, so that shooting
+    // blocks in play takes them from there.
+    void ReserveDestroyings(int count);
 
 private:
     Task Destroying();

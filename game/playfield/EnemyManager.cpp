@@ -11,6 +11,7 @@
 #include "game/flow/GlobalData.h"
 #include "game/flow/RunLog.h"
 #include "game/playfield/CameraService.h"
+#include "game/playfield/Enemy.h"
 #include "game/playfield/FallingObject.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/scoring/ScoreManager.h"
@@ -40,6 +41,15 @@ void EnemyManager::Start() {
     enemyList.reserve(static_cast<std::size_t>(clones));
     for (std::size_t i = 0; i < templates.size(); ++i)
         ObjectPool::PreloadObjects(ClonesOf(i), templates[i], &GetTransform(), enemyList);
+    // Every pooled block may be fading from a shot at once.
+    int blocks = 0;
+    Enemy* block = nullptr;
+    for (const Ref<GameObject>& entry : enemyList)
+        if (Enemy* enemy = entry ? entry->GetComponent<Enemy>() : nullptr) {
+            block = enemy;
+            blocks += 1;
+        }
+    if (block) block->ReserveDestroyings(blocks);
 }
 
 float EnemyManager::LongestFall() const {

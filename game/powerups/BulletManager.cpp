@@ -31,6 +31,11 @@ void BulletManager::OnDisable() {
 }
 
 void BulletManager::Start() {
+    PreloadBullets();
+}
+
+void BulletManager::PreloadBullets() {
+    if (!bulletList.empty()) return;
     const int count = std::max(MostInTheAir(), PRELOADED_BULLETS);
     bulletList.reserve(static_cast<std::size_t>(count));
     ObjectPool::PreloadObjects(count, bulletTemplate, &GetTransform(), bulletList);

@@ -37,6 +37,8 @@ public:
     void Start() override;
     void Update() override;
 
+    // Fills the bullet pool once (Start does it for an emitter nobody prepared).
+    void PreloadBullets();
     // The most bullets of one emitter that can be rising at once: one per interval over the longest flight.
     int MostInTheAir() const;
 

@@ -8,6 +8,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/playfield/Player.h"
+#include "game/powerups/BulletManager.h"
 #include "game/powerups/Shield.h"
 #include "game/powerups/SlowMotion.h"
 #include "game/scoring/ScoreManager.h"
@@ -22,6 +23,12 @@ void PowerUpManager::Start() {
 }
 
 void PowerUpManager::Update() {
+    // The first emitter and its bullets are made on the scene's first frame (the camera has measured the
+    // screen by then), not at the first bullet pickup in play.
+    if (bulletManagers.empty() && bulletManagerTemplate.build) {
+        GameObject& emitter = ObjectPool::Create(bulletManagerTemplate, nullptr, bulletManagers);
+        if (BulletManager* bullets = emitter.GetComponent<BulletManager>()) bullets->PreloadBullets();
+    }
     const float dt = Time::deltaTime;
     EnemyManager* spawner = EnemyManager::Instance.Get();
     float targetAlpha = 0;

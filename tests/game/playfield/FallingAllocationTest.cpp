@@ -5,6 +5,7 @@
 
 #include "app/AllocationCounter.h"
 #include "game/powerups/BulletManager.h"
+#include "game/powerups/BulletMode.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/SlowMotion.h"
 #include "tests/game/playfield/FallingFixture.h"
@@ -45,4 +46,44 @@ TEST_F(FallingFixture, ABusyFieldMakesNoAllocationPerFrameOnceWarm) {
     // anything allocating per frame would show over a thousand here.
     EXPECT_LE(Spawner().enemyList.size(), pool + 1);
     EXPECT_LE(allocations, 20u) << "over 1200 frames";
+}
+
+// After the scene's first frame every pool is as large as play can need: slow motion piling blocks
+// up, bullet pickups one after another (each takes an emitter) and bullets breaking blocks allocate
+// nothing, and no pool grows.
+TEST_F(FallingFixture, StreamsOfBulletsAndSlowMotionAllocateNothingOnceTheSceneStarted) {
+    const std::size_t pooled = Spawner().enemyList.size();
+    ASSERT_TRUE(game.StartRun());
+    Player::Instance->GetGameObject().GetComponent<BoxCollider2D>()->enabled = false;
+    PowerUpManager& powers = *PowerUpManager::Instance;
+    ASSERT_EQ(powers.bulletManagers.size(), 1u) << "the first emitter is made before play";
+    powers.currentBulletLimit = 20;
+    powers.currentSlowMotionPower = 1000;
+    const int pickup = TemplateIndex("BulletMode");
+    ASSERT_GE(pickup, 0);
+    int streams = 0;
+    // Takes a bullet pickup whenever no power is on, the way the box does.
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (!PowerUpManager::isInPower) {
+                BulletMode& bullets = Place<BulletMode>(pickup, BoxPosition() + Vector3{0, 2, 0});
+                Player::Instance->OnTriggerEnter2D(bullets.GetGameObject());
+                streams += 1;
+            }
+            game.Step();
+        }
+    };
+    // The report's warm-up: a run's first 120 frames.
+    play(120);
+    const long long shot = game.Counter("blocksShot");
+    const uint64_t before = AllocationCounter::Count();
+    SlowMotion::isInSlowMotion = true;
+    play(900);
+    SlowMotion::isInSlowMotion = false;
+    play(600);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u) << "over 1500 frames";
+    EXPECT_GE(streams, 4);
+    EXPECT_GT(game.Counter("blocksShot"), shot);
+    EXPECT_EQ(Spawner().enemyList.size(), pooled);
+    EXPECT_EQ(powers.bulletManagers.size(), 1u);
 }
