@@ -1,5 +1,8 @@
 #include "game/playfield/EnemyManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/services/Counters.h"
@@ -8,6 +11,7 @@
 #include "game/flow/GlobalData.h"
 #include "game/flow/RunLog.h"
 #include "game/playfield/CameraService.h"
+#include "game/playfield/FallingObject.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/scoring/ScoreManager.h"
 
@@ -30,8 +34,35 @@ void EnemyManager::Awake() {
 }
 
 void EnemyManager::Start() {
-    for (const Template& recipe : templates)
-        ObjectPool::PreloadObjects(CLONES_PER_TEMPLATE, recipe, &GetTransform(), enemyList);
+    int clones = 0;
+    for (std::size_t i = 0; i < templates.size(); ++i)
+        clones += ClonesOf(i);
+    enemyList.reserve(static_cast<std::size_t>(clones));
+    for (std::size_t i = 0; i < templates.size(); ++i)
+        ObjectPool::PreloadObjects(ClonesOf(i), templates[i], &GetTransform(), enemyList);
+}
+
+float EnemyManager::LongestFall() const {
+    float slowest = FallingObject::SLOW_MOTION_SPEED;
+    for (const float speed : enemyMoveSpeeds)
+        slowest = std::min(slowest, speed);
+    if (slowest <= 0) return 0;
+    return (GetTransform().Position().y - FallingObject::REMOVAL_Y) / slowest;
+}
+
+int EnemyManager::ClonesOf(std::size_t index) const {
+    const float fall = LongestFall();
+    const auto atMost = [fall](float interval) {
+        return interval > 0 ? static_cast<int>(std::ceil(fall / interval)) + 1 : CLONES_PER_TEMPLATE;
+    };
+    const int inTheAir = atMost(std::min(PowerUpManager::NORMAL_SPAWN_INTERVAL, PowerUpManager::SLOW_SPAWN_INTERVAL));
+    // Every release may be the same block.
+    if (index < FIRST_BLOCK + BLOCK_TEMPLATES) return std::max(inTheAir, CLONES_PER_TEMPLATE);
+    // One release in BLOCKS_PER_COIN + 1 is a coin.
+    if (index == COIN_TEMPLATE) return std::max(inTheAir / (BLOCKS_PER_COIN + 1) + 1, CLONES_PER_TEMPLATE);
+    // A pickup comes only once powerChanceInterval of score (seconds of play) has passed since the last.
+    if (index >= FIRST_PICKUP) return std::max(atMost(powerChanceInterval), CLONES_PER_TEMPLATE);
+    return CLONES_PER_TEMPLATE;
 }
 
 void EnemyManager::Update() {

@@ -14,6 +14,7 @@
 
 class EnemyManager : public Behaviour {
 public:
+    // Clones pooled up front of a template the spawner never releases.
     static constexpr int CLONES_PER_TEMPLATE = 5;
     static constexpr int FIRST_BLOCK = 0;
     static constexpr int BLOCK_TEMPLATES = 2;
@@ -49,6 +50,10 @@ public:
     void Start() override;
     void Update() override;
 
+    // Clones to pool up front for templates[index], so that play never grows the pool: every object in
+    // the air was released within the longest fall, and releases are at least an interval apart.
+    int ClonesOf(std::size_t index) const;
+
     // A uniformly random entry of the spin table, or fallback when it is empty.
     float RandomRotationSpeed(float fallback) const;
     // A uniformly random entry of the fall-speed table, or fallback when it is empty.
@@ -57,6 +62,8 @@ public:
     Color RandomColor(const Color& fallback) const;
 
 private:
+    // Seconds from the spawn line to the removal line at the slowest fall speed (slow motion's, or the table's).
+    float LongestFall() const;
     const Template& ChooseTemplate();
     void Release();
 };

@@ -117,9 +117,10 @@ void Player::OnTriggerEnter2D(GameObject& other) {
         if (RunRecord* run = RunLog::Playing()) run->bulletPickups += 1;
         bullets->StartTask(bullets->Destroying());
         if (PowerUpManager* powers = PowerUpManager::Instance.Get()) {
-            GameObject& emitter = GetGameObject().GetWorld().Instantiate(powers->bulletManagerTemplate);
+            GameObject& emitter = ObjectPool::Object(powers->bulletManagerTemplate, nullptr, powers->bulletManagers);
             emitter.transform.SetPosition({0, 0, 0});
             emitter.transform.SetLocalScale({1, 1, 1});
+            emitter.SetActive(true);
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "game/powerups/BulletManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Math.h"
 #include "engine/core/World.h"
 #include "engine/services/Counters.h"
@@ -15,8 +18,29 @@ void BulletManager::Awake() {
     if (!Instance) Instance = this;
 }
 
+void BulletManager::OnEnable() {
+    if (!Instance) Instance = this;
+    deltaTime = 1;
+    len = 0;
+    currentBulletsShooted = 0;
+    isRunOver = false;
+}
+
+void BulletManager::OnDisable() {
+    if (Instance.Get() == this) Instance = nullptr;
+}
+
 void BulletManager::Start() {
-    ObjectPool::PreloadObjects(PRELOADED_BULLETS, bulletTemplate, &GetTransform(), bulletList);
+    const int count = std::max(MostInTheAir(), PRELOADED_BULLETS);
+    bulletList.reserve(static_cast<std::size_t>(count));
+    ObjectPool::PreloadObjects(count, bulletTemplate, &GetTransform(), bulletList);
+}
+
+int BulletManager::MostInTheAir() const {
+    // A live box is on screen, so a bullet rises at most the screen's height twice over before it leaves.
+    const float longestFlight = 2 * CameraService::screenHeight / bulletMoveSpeed;
+    if (!(longestFlight > 0) || !(timeIntervalToSpawnEnemey > 0)) return PRELOADED_BULLETS;
+    return static_cast<int>(std::ceil(longestFlight / timeIntervalToSpawnEnemey)) + 1;
 }
 
 void BulletManager::Update() {
@@ -35,7 +59,9 @@ void BulletManager::Update() {
             Fire();
         } else if (!AnyBulletActive()) {
             if (powers && !isRunOver) powers->SetPowerToFalse();
-            GetGameObject().GetWorld().Destroy(GetGameObject());
+            // Back to the power-up manager's pool, its bullets with it.
+            GetGameObject().SetActive(false);
+            return;
         }
     }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The bullet emitter a bullet pickup clones into the scene. It fires its level's number of
-// bullets from the box at a fixed interval out of its own pool, keeps them rising, then waits
-// until the last one is gone, ends the power and removes itself. Bullets ignore slow motion and
-// game over; only pausing (frame time 0) stops them. A game over ends the power: the emitter
-// fires no more and only lets its bullets finish.
+// The bullet emitter a bullet pickup takes from the power-up manager's pool. It fires its level's
+// number of bullets from the box at a fixed interval out of its own pool, keeps them rising, then
+// waits until the last one is gone, ends the power and goes back to the pool (each stream starts
+// afresh). Bullets ignore slow motion and game over; only pausing (frame time 0) stops them. A game
+// over ends the power: the emitter fires no more and only lets its bullets finish.
 
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
@@ -13,6 +13,7 @@
 
 class BulletManager : public Behaviour {
 public:
+    // The fewest bullets pooled up front.
     static constexpr int PRELOADED_BULLETS = 5;
 
     // The first live emitter.
@@ -31,8 +32,13 @@ public:
     int currentBulletsShooted = 0;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
+
+    // The most bullets of one emitter that can be rising at once: one per interval over the longest flight.
+    int MostInTheAir() const;
 
 private:
     void Fire();

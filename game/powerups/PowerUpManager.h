@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "game/playfield/ObjectPool.h"
 
 class Image;
 
@@ -37,6 +38,8 @@ public:
     float currentSlowMotionPower = 5;
     // The bullet emitter a bullet pickup clones.
     Template bulletManagerTemplate;
+    // Emitters made from the template, reused once their stream is over.
+    ObjectPool::List bulletManagers;
     std::vector<int> bulletLimits{100, 120, 140, 160, 200};
     int currentBulletLimit = 100;
     std::vector<int> shieldTolaranceLimits{1, 2, 3, 4, 5};
