@@ -36,9 +36,11 @@ else
 fi
 echo "tidy: ${#files[@]} files"
 [ ${#files[@]} -gt 0 ] || exit 0
+# The compile commands carry GCC's -Wconversion, which for clang also means sign changes; the build leaves
+# those out on clang (cmake/Warnings.cmake), and so does this.
 # clang-tidy counts on stderr what it hid (system headers, other files); only the findings are of interest.
 if ! printf '%s\0' "${files[@]}" |
-    xargs -0 -n 1 -P "${JOBS:-$(nproc)}" clang-tidy -p "$dir" --quiet --warnings-as-errors='*' \
+    xargs -0 -n 1 -P "${JOBS:-$(nproc)}" clang-tidy -p "$dir" --quiet --warnings-as-errors='*' --extra-arg=-Wno-sign-conversion \
         2> >(grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2); then
     echo "tidy: findings above (checks and the reasons for those left out: .clang-tidy)" >&2
     exit 1

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Debug.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/NoRoomOnDisk.h"
 #include "tests/support/TempDir.h"
 
@@ -29,13 +30,6 @@ void WriteFile(const std::filesystem::path& path, const std::vector<char>& bytes
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-struct LogCapture {
-    LogCapture() {
-        Debug::SetSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { Debug::SetSink({}); }
-    std::vector<std::string> lines;
-};
 } // namespace
 
 TEST(GeneratedCacheTest, AStoredEntryLoadsBackAsStoredAndOnlyUnderItsKindAndKey) {

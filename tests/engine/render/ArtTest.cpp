@@ -8,23 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PictureProbe.h"
+
 namespace {
 constexpr float PI = 3.14159265f;
-const Color RED = Color::FromHex(0xFF0000);
-const Color BLUE = Color::FromHex(0x0000FF);
-
-int AlphaAt(const Picture& picture, int x, int y) {
-    return picture.At(x, y)[3];
-}
-
-// Sum of alpha over the picture, in whole pixels.
-double CoveredArea(const Picture& picture) {
-    double sum = 0;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            sum += AlphaAt(picture, x, y) / 255.0;
-    return sum;
-}
+using namespace PictureProbe;
 
 bool HasPartialAlpha(const Picture& picture) {
     for (int y = 0; y < picture.height; ++y)

@@ -359,9 +359,9 @@ TEST_F(SoundManagerTest, MixerOutputFallsInFrequencyDuringAGlide) {
     const int steady = mixWindow();
     EXPECT_NEAR(steady, TONE_HZ * 0.1, 2);
     Manager().ChangeMusicPitch(Manager().bgSound, 0, 0.4f, nullptr);
-    std::vector<int> gliding;
-    for (int window = 0; window < 4; ++window)
-        gliding.push_back(mixWindow());
+    std::vector<int> gliding(4);
+    for (int& count : gliding)
+        count = mixWindow();
     const int after = mixWindow();
 
     int previous = steady;

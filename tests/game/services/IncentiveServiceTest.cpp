@@ -13,6 +13,7 @@
 #include "engine/store/Prefs.h"
 #include "game/services/IncentiveService.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 using std::chrono::hours;
@@ -43,13 +44,6 @@ protected:
     GameHarness game;
 };
 
-struct LogCapture {
-    LogCapture() {
-        Debug::SetSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { Debug::SetSink({}); }
-    std::vector<std::string> lines;
-};
 } // namespace
 
 TEST_F(IncentiveServiceTest, TheStoredTimeIsSixPlainNumbersWithoutLeadingZeros) {
