@@ -79,11 +79,23 @@ TEST(Triggers, AnAreaDestroyedInContactIsGoneAndItsSuccessorMeetsAfresh) {
 TEST(Triggers, AreasSwitchedOffByAnEarlierHandlerHearNothing) {
     Log log;
     EngineHarness h;
-    // Pairs are told in handle order: a with b first, then c with d.
-    GameObject& a = Area(*h.engine, "a", {0, 0}, &log);
-    GameObject& b = Area(*h.engine, "b", {0.5f, 0}, &log);
-    Area(*h.engine, "c", {5, 0}, &log);
-    GameObject& d = Area(*h.engine, "d", {5.5f, 0}, &log);
+    // Pairs are told in the order of their colliders' handles, and a process that ran other tests hands
+    // freed handles out again in any order: the areas are named and placed by handle, so a with b comes
+    // first, then c with d.
+    std::vector<GameObject*> areas(4);
+    for (GameObject*& area : areas)
+        area = &Area(*h.engine, "", {0, 0}, &log);
+    std::sort(areas.begin(), areas.end(), [](const GameObject* x, const GameObject* y) {
+        return x->GetComponent<BoxCollider2D>()->HandleIndex() < y->GetComponent<BoxCollider2D>()->HandleIndex();
+    });
+    const Vector2 places[] = {{0, 0}, {0.5f, 0}, {5, 0}, {5.5f, 0}};
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        areas[i]->name = std::string(1, static_cast<char>('a' + i));
+        areas[i]->transform.SetLocalPosition({places[i], 0});
+    }
+    GameObject& a = *areas[0];
+    GameObject& b = *areas[1];
+    GameObject& d = *areas[3];
     // a switches b off before b hears, and d before its pair's turn.
     a.GetComponent<ContactRecorder>()->switchOff = &d;
     h.Step();
