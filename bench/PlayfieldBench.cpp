@@ -84,20 +84,29 @@ void TopUpPickups(const Engine& engine) {
     }
 }
 
-// One bullet stream: emitters cloned by a caught bullet pickup are retired (with their bullets).
-void KeepOneEmitter(Engine& engine) {
+// One bullet stream: a further emitter started by a caught bullet pickup goes back to its pool.
+void KeepOneEmitter() {
     bool first = true;
-    for (const auto& object : engine.Objects()) {
-        if (!object->GetComponent<BulletManager>()) continue;
-        if (!first) engine.Destroy(*object);
+    for (const Ref<GameObject>& emitter : PowerUpManager::Instance->bulletManagers) {
+        GameObject* object = emitter.Get();
+        if (!object || !object->ActiveSelf()) continue;
+        if (!first) object->SetActive(false);
         first = false;
     }
+}
+
+// Starts the stream the way a caught bullet pickup does.
+void StartStream() {
+    PowerUpManager& powers = *PowerUpManager::Instance;
+    GameObject& emitter = ObjectPool::Object(powers.bulletManagerTemplate, nullptr, powers.bulletManagers);
+    emitter.transform.SetPosition({0, 0, 0});
+    emitter.SetActive(true);
 }
 
 // Keeps the population steady between timed frames.
 void Maintain(Engine& engine) {
     TopUpPickups(engine);
-    KeepOneEmitter(engine);
+    KeepOneEmitter();
 }
 
 // The game in play with a shield that never breaks, endless slow motion and an endless bullet stream.
@@ -117,7 +126,7 @@ struct BusyGame {
         powers.currentSlowMotionPower = std::numeric_limits<float>::max();
         SlowMotion::isInSlowMotion = true;
         PowerUpManager::isInPower = true;
-        engine.Instantiate(powers.bulletManagerTemplate);
+        StartStream();
         // Let the field fill up: blocks at the slow-motion crawl take seconds to cross.
         for (int i = 0; i < 600; ++i) {
             if (i % TOP_UP_EVERY == 0) Maintain(engine);
