@@ -24,9 +24,9 @@ protected:
     // Called once the component sits on its object, and when the object is being deleted.
     virtual void OnAttach(World& world) { (void)world; }
     virtual void OnDetach(World& world) { (void)world; }
-    // The object stopped being, or became, active in the hierarchy.
-    virtual void OnHierarchyDeactivated() {}
+    // The object became, or stopped being, active in the hierarchy (before its behaviours hear of it).
     virtual void OnHierarchyActivated() {}
+    virtual void OnHierarchyDeactivated() {}
 
 private:
     friend class GameObject;

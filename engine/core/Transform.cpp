@@ -64,6 +64,7 @@ void Transform::Refresh() const {
 
 void Transform::MarkSubtreeStale() {
     isStale = true;
+    ++worldStamp;
     for (Transform* child : children)
         child->MarkStale();
 }
@@ -163,4 +164,5 @@ void Transform::Unlink() {
     }
     children.clear();
     isStale = true;
+    ++worldStamp;
 }

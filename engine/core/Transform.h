@@ -4,6 +4,7 @@
 // asked for: a local change marks the object and everything below it stale, and the next read
 // recomputes them from the chain of parents, by the same arithmetic as an uncached walk.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
         if (isStale) Refresh();
         return worldScale;
     }
+    // Changes whenever the world position, rotation or scale may have changed, so that a system can
+    // keep what it derived from them until then.
+    std::uint32_t WorldStamp() const { return worldStamp; }
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const;
@@ -112,4 +116,5 @@ private:
     mutable StoredRotation inverseLocalRotation;
     mutable bool isStale = true;
     mutable bool isInverseStale = true;
+    std::uint32_t worldStamp = 0;
 };
