@@ -139,7 +139,7 @@ void Pictures::DropPixels(int id) {
 }
 
 int Pictures::Find(std::string_view name) const {
-    auto found = byName.find(std::string(name));
+    auto found = byName.find(name);
     return found == byName.end() ? NONE : found->second;
 }
 

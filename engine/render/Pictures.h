@@ -97,5 +97,10 @@ private:
     int Put(std::string name, std::shared_ptr<LazyPicture> picture, bool isReserved = false);
 
     std::vector<Entry> entries;
-    std::unordered_map<std::string, int> byName;
+    // Looked up by string_view without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName;
 };
