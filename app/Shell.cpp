@@ -368,6 +368,8 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
         const Clock::time_point frameStart = Clock::now();
         const uint64_t allocationsBefore = AllocationCounter::Count();
         if (!window.PollEvents(engine)) break;
+        // A renderer that lost its textures (a device reset) uploads every picture and text again as it is drawn.
+        if (window.TakeTexturesLost()) renderer.ForgetTextures();
         if (!(window.GetPlayArea() == area)) {
             area = window.GetPlayArea();
             renderer.SetPlayArea(area);
@@ -392,7 +394,8 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
         if (!hasPresented) {
             MarkFirstFrame();
             engine.SetAudioDeviceOpen(audio.Open());
-            pictureBuilder.Start(engine.GetPictures());
+            // The pictures no screen has shown yet wait in the cache rather than in memory.
+            pictureBuilder.Start(engine.GetPictures(), false);
         }
         AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderer.LastRenderMicros(),
                    renderer.LastRenderMicros(), true);

@@ -70,10 +70,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, Pictures& library, const FontFile
 }
 
 SdlRenderer::~SdlRenderer() {
+    ForgetTextures();
+}
+
+void SdlRenderer::ForgetTextures() {
     for (PictureTexture& entry : pictureTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (RoundedTexture& entry : roundedTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+    pictureTextures.clear();
+    roundedTextures.clear();
+    texts.Forget();
 }
 
 void SdlRenderer::SetPlayArea(const PlayArea& value) {

@@ -27,8 +27,12 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Whether a picture's pixels are dropped from the set once uploaded (a window's renderer, which keeps its
-    // textures for the whole run); off by default, since a headless run's tests and captures read the pixels.
+    // textures); off by default. A dropped picture is made again from its recipe or the cache when it is needed.
     void SetDropsUploadedPixels(bool drops) { dropsUploadedPixels = drops; }
+
+    // Forgets every texture (after the renderer lost them): each picture and text is uploaded again when next drawn,
+    // its pixels made again if they were dropped.
+    void ForgetTextures();
 
     // Where the play area sits in the target, in target pixels.
     void SetPlayArea(const PlayArea& area);

@@ -50,8 +50,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* target, const FontFiles& files) : rende
 }
 
 SdlTextCache::~SdlTextCache() {
-    for (auto& [key, entry] : entries)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    Forget();
     TTF_CloseFont(regular);
     TTF_CloseFont(bold);
     TTF_Quit();
@@ -114,6 +113,12 @@ bool SdlTextCache::Build(Entry& entry, uint64_t key, const TextStyle& text, int 
     entry.height = surface->h;
     SDL_FreeSurface(surface);
     return entry.texture != nullptr;
+}
+
+void SdlTextCache::Forget() {
+    for (auto& [key, entry] : entries)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entries.clear();
 }
 
 void SdlTextCache::EndFrame() {

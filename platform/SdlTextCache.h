@@ -38,6 +38,8 @@ public:
     Glyphs Get(const Text& text, int pixelSize, int wrapWidth) {
         return Get(DrawItem::KeyOf(text), text, pixelSize, wrapWidth);
     }
+    // Drops every texture (the renderer lost them); each text is rendered again when next asked for.
+    void Forget();
     // Marks the end of a rendered frame; every so often drops the entries of texts gone or unseen.
     void EndFrame();
 

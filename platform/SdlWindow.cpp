@@ -123,6 +123,7 @@ bool SdlWindow::PollEvents(Engine& engine) {
             continue;
         }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MOVED) RememberPlacement();
+        if (event.type == SDL_RENDER_DEVICE_RESET) areTexturesLost = true;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
         input.Handle(event, engine);
     }

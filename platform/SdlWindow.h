@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -40,6 +41,8 @@ public:
 
     // Drains SDL's events into the engine's input; false once the window was closed.
     bool PollEvents(Engine& engine);
+    // Whether the renderer lost its textures since the last call (SDL_RENDER_DEVICE_RESET): they must be made again.
+    bool TakeTexturesLost() { return std::exchange(areTexturesLost, false); }
     // Shows the frame drawn since the last call.
     void Present() { SDL_RenderPresent(renderer); }
     void ToggleFullscreen();
@@ -72,6 +75,7 @@ private:
     bool hasVsync = false;
     bool isSoftware = false;
     bool hasPads = false;
+    bool areTexturesLost = false;
     std::string fallbackReason;
     Placement placement;
 };

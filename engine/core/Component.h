@@ -24,7 +24,8 @@ protected:
     // Called once the component sits on its object, and when the object is being deleted.
     virtual void OnAttach(World& world) { (void)world; }
     virtual void OnDetach(World& world) { (void)world; }
-    // The object stopped being active in the hierarchy.
+    // The object became, or stopped being, active in the hierarchy (before its behaviours hear of it).
+    virtual void OnHierarchyActivated() {}
     virtual void OnHierarchyDeactivated() {}
 
 private:

@@ -47,9 +47,12 @@ void GameObject::PropagateActive(bool parentActive) {
     bool now = activeSelf && parentActive;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
-    if (!now)
-        for (auto& component : components)
+    for (auto& component : components) {
+        if (now)
+            component->OnHierarchyActivated();
+        else
             component->OnHierarchyDeactivated();
+    }
     if (!hooksPending) RefreshBehaviours();
     // Hooks may re-parent or add children: a child that left moves the next one to its index, so
     // step on only past a child still in place (visiting one twice is harmless).

@@ -72,6 +72,7 @@ void Transform::MarkChildrenStale() {
 
 void Transform::MarkSubtreeStale() {
     staleParts = STALE_ALL;
+    ++worldStamp;
     MarkChildrenStale();
 }
 
@@ -86,13 +87,13 @@ void Transform::SetRotation(const Quaternion& rotation) {
 void Transform::Rotate(const Vector3& axis, float degrees) {
     const float lengthSquared = glm::dot(axis, axis);
     if (lengthSquared == 0) return;
-    // A unit axis normalises to itself exactly, so the common case skips the square root.
-    // Matched by their bits: a turn of -0 degrees is not quite the turn of +0.
+    // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0.
     const auto same = [](float a, float b) {
         return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
     };
     if (!same(degrees, turnDegrees) || !same(axis.x, turnAxis.x) || !same(axis.y, turnAxis.y) ||
         !same(axis.z, turnAxis.z)) {
+        // A unit axis normalises to itself exactly, so the common case skips the square root.
         const Vector3 unit = lengthSquared == 1 ? axis : glm::normalize(axis);
         turn = Store(glm::angleAxis(glm::radians(degrees), unit));
         turnAxis = axis;
@@ -181,4 +182,5 @@ void Transform::Unlink() {
     }
     children.clear();
     staleParts = STALE_ALL;
+    ++worldStamp;
 }

@@ -51,6 +51,9 @@ public:
         if (staleParts & STALE_SCALE) Refresh(STALE_SCALE);
         return worldScale;
     }
+    // Changes whenever the world position, rotation or scale may have changed, so that a system can
+    // keep what it derived from them until then.
+    std::uint32_t WorldStamp() const { return worldStamp; }
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const;
@@ -91,10 +94,11 @@ private:
     static constexpr std::uint8_t STALE_POSITION = 1, STALE_ROTATION = 2, STALE_SCALE = 4, STALE_ALL = 7;
     // A refresh first brings the parent wholly up to date, so an object holding any current value
     // has a wholly current parent: below an object already stale in any part everything is wholly
-    // stale, and marking goes no further.
+    // stale, and marking goes no further. The stamp moves on with every change all the same.
     void MarkStale(std::uint8_t parts) {
         const bool wasCurrent = staleParts == 0;
         staleParts |= parts;
+        ++worldStamp;
         if (wasCurrent) MarkChildrenStale();
     }
     void MarkChildrenStale();
@@ -126,4 +130,5 @@ private:
     StoredRotation turn;
     mutable std::uint8_t staleParts = STALE_ALL;
     mutable bool isInverseStale = true;
+    std::uint32_t worldStamp = 0;
 };

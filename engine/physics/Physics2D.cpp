@@ -11,8 +11,8 @@
 
 Physics2D::Physics2D() {
     constexpr std::size_t EXPECTED_AREAS = 256;
-    colliders.reserve(EXPECTED_AREAS);
-    shapes.reserve(EXPECTED_AREAS);
+    listed.reserve(EXPECTED_AREAS);
+    order.reserve(EXPECTED_AREAS);
     keys.reserve(EXPECTED_AREAS);
     current.reserve(EXPECTED_AREAS);
     previous.reserve(EXPECTED_AREAS);
@@ -26,6 +26,15 @@ bool Collider2D::IsLive() const {
 
 void Collider2D::OnAttach(World& world) {
     world.Get<Physics2D>().Add(this);
+}
+
+void Collider2D::OnHierarchyActivated() {
+    if (physics) physics->List(*this);
+}
+
+void Collider2D::OnHierarchyDeactivated() {
+    activation++;
+    if (physics) physics->Unlist(*this);
 }
 
 void Collider2D::OnDetach(World& world) {
@@ -63,12 +72,39 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     set(b, a);
 }
 
+void Physics2D::Add(Collider2D* collider) {
+    collider->physics = this;
+    if (collider->GetGameObject().ActiveInHierarchy()) List(*collider);
+}
+
 void Physics2D::Remove(Collider2D* collider) {
-    auto found = std::find(colliders.begin(), colliders.end(), collider);
-    if (found != colliders.end()) {
-        *found = colliders.back();
-        colliders.pop_back();
+    if (collider->physics != this) return;
+    Unlist(*collider);
+    collider->physics = nullptr;
+}
+
+void Physics2D::List(Collider2D& collider) {
+    if (collider.listedAt != Collider2D::NOT_LISTED) return;
+    collider.listedAt = static_cast<uint32_t>(listed.size());
+    // The shape is built at the next sweep: the object may still move before then.
+    listed.push_back({&collider, false, 0, {0, 0}, {0, 0}, {}});
+    order.push_back(collider.listedAt);
+    newlyListed++;
+}
+
+void Physics2D::Unlist(Collider2D& collider) {
+    const uint32_t slot = collider.listedAt;
+    if (slot == Collider2D::NOT_LISTED) return;
+    collider.listedAt = Collider2D::NOT_LISTED;
+    // The last area moves into the freed slot; the sweep order follows it and keeps its sequence.
+    const auto last = static_cast<uint32_t>(listed.size() - 1);
+    if (slot != last) {
+        listed[slot] = listed[last];
+        listed[slot].collider->listedAt = slot;
     }
+    listed.pop_back();
+    order.erase(std::find(order.begin(), order.end(), slot));
+    if (slot != last) *std::find(order.begin(), order.end(), last) = slot;
 }
 
 bool Physics2D::Pair::operator<(const Pair& other) const {
@@ -160,40 +196,98 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     return Overlap(shapeA, shapeB);
 }
 
-void Physics2D::FindPairs() {
-    shapes.clear();
-    for (Collider2D* collider : colliders)
-        if (collider->IsLive()) ShapeOf(*collider, shapes.emplace_back());
-    // Sweep along the axis on which the shapes spread wider, so that a column of bullets does not
-    // make every bullet a candidate for every other.
-    float spread[2] = {0, 0};
-    if (!shapes.empty()) {
-        for (int axis = 0; axis < 2; ++axis) {
-            float low = shapes[0].centre[axis], high = low;
-            for (const Shape& shape : shapes) {
-                low = std::min(low, shape.centre[axis]);
-                high = std::max(high, shape.centre[axis]);
-            }
-            spread[axis] = high - low;
+const Physics2D::Shape& Physics2D::Refreshed(Listed& area) {
+    Collider2D& collider = *area.collider;
+    const Vector2 size = collider.shape == Collider2D::Shape::Circle
+                             ? Vector2(static_cast<const CircleCollider2D&>(collider).radius, 0)
+                             : static_cast<const BoxCollider2D&>(collider).size;
+    const uint32_t stamp = collider.GetTransform().WorldStamp();
+    if (!area.isBuilt || area.worldStamp != stamp || area.offset != collider.offset || area.size != size) {
+        ShapeOf(collider, area.shape);
+        area.isBuilt = true;
+        // Reading the world values refreshes them; it does not change the stamp.
+        area.worldStamp = stamp;
+        area.offset = collider.offset;
+        area.size = size;
+    }
+    // The layer is the object's to change at any time, and it takes no arithmetic.
+    area.shape.layer = area.shape.object->layer;
+    return area.shape;
+}
+
+void Physics2D::SortKeys(int axis) {
+    const auto byLow = [](const SweepKey& l, const SweepKey& r) { return l.low < r.low; };
+    // On a new axis, or with many new areas, last frame's order says little.
+    constexpr std::size_t FEW_NEW = 8;
+    if (axis != lastAxis || newlyListed > FEW_NEW) {
+        std::sort(keys.begin(), keys.end(), byLow);
+    } else {
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            const SweepKey key = keys[i];
+            std::size_t j = i;
+            for (; j > 0 && byLow(key, keys[j - 1]); --j)
+                keys[j] = keys[j - 1];
+            keys[j] = key;
         }
     }
-    const int axis = spread[1] > spread[0] ? 1 : 0, across = 1 - axis;
+    lastAxis = axis;
+    newlyListed = 0;
+}
+
+void Physics2D::FindPairs() {
+    // Shapes in last sweep's order; the disabled areas go to the end of the next one.
     keys.clear();
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-        keys.push_back({shapes[i].low[axis], static_cast<uint32_t>(i)});
-    std::sort(keys.begin(), keys.end(), [](const SweepKey& l, const SweepKey& r) { return l.low < r.low; });
+    std::size_t enabledCount = 0;
+    float low[2] = {0, 0}, high[2] = {0, 0};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const uint32_t slot = order[i];
+        Listed& area = listed[slot];
+        if (!area.collider->enabled) continue;
+        const Shape& shape = Refreshed(area);
+        // Sweep along the axis on which the shapes spread wider, so that a column of bullets does
+        // not make every bullet a candidate for every other.
+        for (int axis = 0; axis < 2; ++axis) {
+            if (enabledCount == 0) {
+                low[axis] = high[axis] = shape.centre[axis];
+            } else {
+                low[axis] = std::min(low[axis], shape.centre[axis]);
+                high[axis] = std::max(high[axis], shape.centre[axis]);
+            }
+        }
+        order[enabledCount++] = slot;
+        keys.push_back({0, 0, 0, 0, shape.layer, slot});
+    }
+    if (enabledCount < order.size()) {
+        // The disabled slots were overwritten: find them again (they are rare).
+        std::size_t next = enabledCount;
+        for (uint32_t slot = 0; slot < listed.size(); ++slot)
+            if (!listed[slot].collider->enabled) order[next++] = slot;
+    }
+    const int axis = high[1] - low[1] > high[0] - low[0] ? 1 : 0, across = 1 - axis;
+    for (SweepKey& key : keys) {
+        const Shape& shape = listed[key.slot].shape;
+        key.low = shape.low[axis];
+        key.high = shape.high[axis];
+        key.acrossLow = shape.low[across];
+        key.acrossHigh = shape.high[across];
+    }
+    SortKeys(axis);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        order[i] = keys[i].slot;
 
     current.clear();
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Shape& a = shapes[keys[i].shape];
+        const SweepKey& a = keys[i];
         const uint32_t aMeets = meets[static_cast<std::size_t>(a.layer)];
-        for (std::size_t j = i + 1; j < keys.size() && keys[j].low < a.high[axis]; ++j) {
-            const Shape& b = shapes[keys[j].shape];
+        for (std::size_t j = i + 1; j < keys.size() && keys[j].low < a.high; ++j) {
+            const SweepKey& b = keys[j];
             if (!(aMeets >> b.layer & 1u)) continue;
-            if (b.low[across] >= a.high[across] || a.low[across] >= b.high[across]) continue;
-            if (a.object == b.object || !Overlap(a, b)) continue;
-            Collider2D* first = a.collider;
-            Collider2D* second = b.collider;
+            if (b.acrossLow >= a.acrossHigh || a.acrossLow >= b.acrossHigh) continue;
+            const Shape& shapeA = listed[a.slot].shape;
+            const Shape& shapeB = listed[b.slot].shape;
+            if (shapeA.object == shapeB.object || !Overlap(shapeA, shapeB)) continue;
+            Collider2D* first = shapeA.collider;
+            Collider2D* second = shapeB.collider;
             if (std::tuple(second->HandleIndex(), second->HandleGeneration()) <
                 std::tuple(first->HandleIndex(), first->HandleGeneration()))
                 std::swap(first, second);
@@ -201,7 +295,10 @@ void Physics2D::FindPairs() {
                                second->HandleIndex(), second->HandleGeneration(), second->activation, first, second});
         }
     }
-    std::sort(current.begin(), current.end());
+    // Every collider here exists now, so a handle's index alone tells it apart: the pair of
+    // indices orders the pairs as the whole of Pair does.
+    std::sort(current.begin(), current.end(),
+              [](const Pair& l, const Pair& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
 }
 
 Collider2D* Physics2D::LiveSide(Collider2D* collider, uint32_t index, uint32_t generation) {

@@ -2,7 +2,10 @@
 // 2D trigger areas and their first contacts. When two active areas begin to overlap, the
 // behaviours on both objects get one OnTriggerEnter2D with the other object; the pair reports
 // again only after it has separated or one side was deactivated. Areas turn and scale with their
-// object. Pairs are kept as a sorted array, so a warm game allocates nothing here.
+// object. Only areas whose object is active take part: they join a list as their object turns on
+// and leave it as it turns off, so pooled objects cost nothing. Each listed area keeps its shape
+// while its transform's world values and its own size stay the same. Pairs are kept as a sorted
+// array, so a warm game allocates nothing here.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +13,8 @@
 
 #include "engine/base/Vector.h"
 #include "engine/core/Component.h"
+
+class Physics2D;
 
 class Collider2D : public Component {
 public:
@@ -24,11 +29,18 @@ protected:
     enum class Shape { Box, Circle };
     void OnAttach(World& world) override;
     void OnDetach(World& world) override;
-    void OnHierarchyDeactivated() override { activation++; }
+    void OnHierarchyActivated() override;
+    void OnHierarchyDeactivated() override;
     // Bumped on every deactivation, so a pair whose side went off and on within one frame is new.
     uint32_t activation = 0;
     explicit Collider2D(Shape outline) : shape(outline) {}
     Shape shape;
+
+private:
+    static constexpr uint32_t NOT_LISTED = ~0u;
+    // The contact pass this area belongs to, and its place in that pass's list of active areas.
+    Physics2D* physics = nullptr;
+    uint32_t listedAt = NOT_LISTED;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -74,8 +86,11 @@ public:
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool IsIgnored(int a, int b) const { return !(meets[static_cast<std::size_t>(a)] >> b & 1u); }
 
-    void Add(Collider2D* collider) { colliders.push_back(collider); }
+    // An area joins when attached; it is swept while its object is active and it is enabled.
+    void Add(Collider2D* collider);
     void Remove(Collider2D* collider);
+    // Areas whose object is active, enabled or not.
+    std::size_t ListedCount() const { return listed.size(); }
     void Add(Rigidbody* body) { bodies.push_back(body); }
     void Remove(Rigidbody* body);
     // Applies the moves that bodies requested since the last fixed step.
@@ -86,6 +101,7 @@ public:
     static bool Overlap(const Collider2D& a, const Collider2D& b);
 
 private:
+    friend class Collider2D;
     struct Shape {
         Collider2D* collider;
         const GameObject* object;
@@ -98,10 +114,22 @@ private:
         // The world-aligned bounds: low and high x, then y.
         float low[2], high[2];
     };
-    // What the sweep sorts: a shape's low end on the sweep axis and where the shape is.
+    // An area whose object is active, with its shape as last built and what that shape was built from.
+    struct Listed {
+        Collider2D* collider;
+        bool isBuilt;
+        uint32_t worldStamp;
+        Vector2 offset;
+        // The box's size, or the circle's radius and 0.
+        Vector2 size;
+        Shape shape;
+    };
+    // What the sweep sorts and reads: a shape's bounds on the sweep axis and across it, its layer,
+    // and its place in the list.
     struct SweepKey {
-        float low;
-        uint32_t shape;
+        float low, high, acrossLow, acrossHigh;
+        int layer;
+        uint32_t slot;
     };
     // Both sides by handle (the lower first), with the activation each had when the pair met.
     // The pointers are read only after the handle says the collider still exists.
@@ -110,18 +138,28 @@ private:
         Collider2D *colliderA, *colliderB;
         bool operator<(const Pair& other) const;
     };
-    // Filled in place: the shapes vector is rebuilt every step.
+    // Filled in place.
     static void ShapeOf(Collider2D& collider, Shape& shape);
     static bool Overlap(const Shape& a, const Shape& b);
     // The collider of one side while it exists and is live, else nullptr.
     static Collider2D* LiveSide(Collider2D* collider, uint32_t index, uint32_t generation);
     // Fills current with the overlapping pairs, sorted.
     void FindPairs();
+    // The listed area's shape, rebuilt if anything it was built from changed.
+    static const Shape& Refreshed(Listed& area);
+    void List(Collider2D& collider);
+    void Unlist(Collider2D& collider);
+    // Sorts the keys by their low end; they are in last frame's order, so nearly sorted already.
+    void SortKeys(int axis);
 
-    std::vector<Collider2D*> colliders;
     std::vector<Rigidbody*> bodies;
-    std::vector<Shape> shapes;
+    std::vector<Listed> listed;
+    // The slots of listed areas in last sweep's order (enabled ones first), new ones at the end.
+    std::vector<uint32_t> order;
     std::vector<SweepKey> keys;
+    int lastAxis = -1;
+    // Areas listed since the last sweep: many of them (a scene being built) make a full sort cheaper.
+    std::size_t newlyListed = 0;
     std::vector<Pair> current, previous, entered;
     // Bit b of meets[a]: areas on layers a and b can meet.
     std::array<uint32_t, LAYER_COUNT> meets;

@@ -33,6 +33,7 @@ std::vector<uint8_t> ToBytes(const Picture& picture) {
 
 LazyPicture::LazyPicture(Picture drawn) : picture(std::move(drawn)) {
     isDrawn.store(true, std::memory_order_release);
+    wasMade.store(true, std::memory_order_release);
 }
 
 LazyPicture::LazyPicture(std::function<Picture()> draw, std::string key)
@@ -44,10 +45,45 @@ const Picture& LazyPicture::Get() {
     std::lock_guard lock(drawing);
     if (!IsDrawn()) {
         picture = Make();
-        recipe = nullptr;
+        wasMade.store(true, std::memory_order_release);
         isDrawn.store(true, std::memory_order_release);
     }
     return picture;
+}
+
+void LazyPicture::Prepare(bool keepPixels) {
+    if (WasMade()) return;
+    std::lock_guard lock(drawing);
+    if (WasMade()) return;
+    const std::shared_ptr<const GeneratedCache> cache = GeneratedCache::Active();
+    if (!keepPixels && cache) {
+        // A valid entry is all a later Get needs; a picture drawn now is kept in memory only if it cannot be stored.
+        const auto bytes = cache->Load(CACHE_KIND, cacheKey);
+        bool isStored = bytes && FromBytes(*bytes);
+        Picture drawn;
+        if (!isStored) {
+            drawn = recipe();
+            isStored = cache->Store(CACHE_KIND, cacheKey, ToBytes(drawn));
+        }
+        if (isStored) {
+            wasMade.store(true, std::memory_order_release);
+            return;
+        }
+        picture = std::move(drawn);
+    } else {
+        picture = Make();
+    }
+    wasMade.store(true, std::memory_order_release);
+    isDrawn.store(true, std::memory_order_release);
+}
+
+bool LazyPicture::Release() {
+    if (!recipe) return false;
+    std::lock_guard lock(drawing);
+    if (!IsDrawn()) return false;
+    isDrawn.store(false, std::memory_order_release);
+    picture = Picture();
+    return true;
 }
 
 Picture LazyPicture::Make() {
@@ -97,17 +133,11 @@ bool Pictures::Has(std::string_view name) const {
 }
 
 void Pictures::DropPixels(int id) {
-    Entry& entry = entries[static_cast<std::size_t>(id)];
-    // An undrawn picture holds no pixels yet, and dropping must not draw it.
-    if (!entry.picture->IsDrawn() || entry.picture->Get().pixels.empty()) return;
-    Picture sizeOnly;
-    sizeOnly.width = entry.picture->Get().width;
-    sizeOnly.height = entry.picture->Get().height;
-    entry.picture = std::make_shared<LazyPicture>(std::move(sizeOnly));
+    entries[static_cast<std::size_t>(id)].picture->Release();
 }
 
 int Pictures::Find(std::string_view name) const {
-    auto found = byName.find(std::string(name));
+    auto found = byName.find(name);
     return found == byName.end() ? NONE : found->second;
 }
 
@@ -130,7 +160,7 @@ void Pictures::AddAll(const Pictures& other) {
 std::vector<std::shared_ptr<LazyPicture>> Pictures::Undrawn() const {
     std::vector<std::shared_ptr<LazyPicture>> undrawn;
     for (const Entry& entry : entries) {
-        if (!entry.picture->IsDrawn()) undrawn.push_back(entry.picture);
+        if (!entry.picture->WasMade()) undrawn.push_back(entry.picture);
     }
     return undrawn;
 }

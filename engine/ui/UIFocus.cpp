@@ -23,6 +23,9 @@ struct Candidate {
     Vector2 centre;
 };
 
+// The buttons in reach, gathered again on each key press into room kept from the last one.
+ProcessWide<std::vector<Candidate>> reachNow;
+
 Button* ButtonAt(const World& world, Vector2 screen) {
     for (GameObject* o = world.Get<UISystem>().TopmostUnder(world, screen); o;
          o = o->transform.Parent() ? &o->transform.Parent()->GetGameObject() : nullptr)
@@ -136,7 +139,7 @@ void UIFocus::Process(World& world) {
     const bool isArrow = direction.x != 0 || direction.y != 0;
     if (!isTab && !isActivate && !isArrow) return;
 
-    static std::vector<Candidate> reach;
+    std::vector<Candidate>& reach = reachNow;
     Reach(world, reach);
     int current = IndexOf(reach, focused.Get());
     if (current < 0) focused = nullptr;
@@ -144,10 +147,7 @@ void UIFocus::Process(World& world) {
 
     if (isActivate && current >= 0) {
         isKeyTaken = true;
-        Button& button = *reach[static_cast<std::size_t>(current)].button;
-        // The handler may destroy the button; it runs from a copy.
-        auto onClick = button.onClick;
-        if (onClick) onClick();
+        reach[static_cast<std::size_t>(current)].button->Click();
         return;
     }
     const int count = static_cast<int>(reach.size());
