@@ -241,15 +241,16 @@ void Shell::StartContent(Engine& engine) {
         Game::Start(engine);
 }
 
-void Shell::DrawFirstFramePictures(Engine& engine) {
-    // The scene as it stands before its first step shows (nearly) the pictures of the first frame; any other the
-    // first frame draws when it needs it.
+void Shell::DrawFirstFrameAhead(Engine& engine, SdlTextCache& texts) {
+    // The scene as it stands before its first step shows (nearly) the pictures and texts of the first frame; any
+    // other the first frame draws when it needs it.
     DrawList list;
     engine.BuildDrawList(list);
     const Pictures& pictures = engine.GetPictures();
     for (const DrawItem& item : list.items) {
         if (item.picture >= 0 && item.picture < pictures.Count()) pictures.Get(item.picture);
     }
+    SdlRenderer::PrepareTexts(list, texts);
 }
 
 bool Shell::BeforeFrame(Engine& engine, long long frame) {
@@ -308,6 +309,7 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
     std::exception_ptr contentFailure;
     std::optional<VideoStarted> video;
     std::unique_ptr<SdlWindow> opened;
+    std::unique_ptr<SdlTextCache> texts;
     Picture icon;
     {
         std::promise<SdlWindow::Options> placement;
@@ -329,7 +331,9 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
                 if (!isPlaced) place(&built->Settings());
                 SetUpEngine(*built, dataDir, hasDataFolder);
                 StartContent(*built);
-                DrawFirstFramePictures(*built);
+                // The fonts open here too, and the first frame's glyphs are drawn: only their upload waits.
+                texts = std::make_unique<SdlTextCache>(nullptr, fonts);
+                DrawFirstFrameAhead(*built, *texts);
                 icon = IconArt::Draw(IconArt::WINDOW_SIZE);
             } catch (...) {
                 if (isPlaced)
@@ -347,7 +351,7 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
     SettingsStore& store = engine.Settings();
     SdlWindow& window = *opened;
     window.SetIcon(icon);
-    SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), fonts);
+    SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), std::move(texts));
     // The window keeps its renderer, and so its textures, for the whole run: the pixels need not stay in memory.
     renderer.SetDropsUploadedPixels(true);
     Game::ReleaseSharedArt();
@@ -393,6 +397,7 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
         window.Present();
         if (!hasPresented) {
             MarkFirstFrame();
+            window.StartPads();
             engine.SetAudioDeviceOpen(audio.Open());
             // The pictures no screen has shown yet wait in the cache rather than in memory.
             pictureBuilder.Start(engine.GetPictures(), false);

@@ -39,6 +39,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // Starts looking for game controllers (welcome, not needed); the shell does it once the first frame is shown,
+    // since finding them takes a few milliseconds the first frame need not wait for.
+    void StartPads();
     // Drains SDL's events into the engine's input; false once the window was closed.
     bool PollEvents(Engine& engine);
     // Whether the renderer lost its textures since the last call (SDL_RENDER_DEVICE_RESET): they must be made again.

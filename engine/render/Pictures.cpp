@@ -9,7 +9,8 @@ constexpr std::string_view CACHE_KIND = "picture";
 // Width and height ahead of the pixels.
 constexpr std::size_t SIZE_BYTES = 2 * sizeof(uint32_t);
 
-std::optional<Picture> FromBytes(const std::vector<uint8_t>& bytes) {
+// The payload's own buffer becomes the pixels (the size moved out of the way), so a read holds no second copy.
+std::optional<Picture> FromBytes(std::vector<uint8_t> bytes) {
     if (bytes.size() < SIZE_BYTES) return std::nullopt;
     uint32_t size[2];
     std::memcpy(size, bytes.data(), SIZE_BYTES);
@@ -18,7 +19,8 @@ std::optional<Picture> FromBytes(const std::vector<uint8_t>& bytes) {
     Picture picture;
     picture.width = static_cast<int>(size[0]);
     picture.height = static_cast<int>(size[1]);
-    picture.pixels.assign(bytes.begin() + SIZE_BYTES, bytes.end());
+    bytes.erase(bytes.begin(), bytes.begin() + SIZE_BYTES);
+    picture.pixels = std::move(bytes);
     return picture;
 }
 
@@ -58,8 +60,8 @@ void LazyPicture::Prepare(bool keepPixels) {
     const std::shared_ptr<const GeneratedCache> cache = GeneratedCache::Active();
     if (!keepPixels && cache) {
         // A valid entry is all a later Get needs; a picture drawn now is kept in memory only if it cannot be stored.
-        const auto bytes = cache->Load(CACHE_KIND, cacheKey);
-        bool isStored = bytes && FromBytes(*bytes);
+        auto bytes = cache->Load(CACHE_KIND, cacheKey);
+        bool isStored = bytes && FromBytes(std::move(*bytes));
         Picture drawn;
         if (!isStored) {
             drawn = recipe();
@@ -90,7 +92,7 @@ Picture LazyPicture::Make() {
     const std::shared_ptr<const GeneratedCache> cache = GeneratedCache::Active();
     if (!cache) return recipe();
     if (auto bytes = cache->Load(CACHE_KIND, cacheKey)) {
-        if (auto cached = FromBytes(*bytes)) return std::move(*cached);
+        if (auto cached = FromBytes(std::move(*bytes))) return std::move(*cached);
     }
     Picture drawn = recipe();
     cache->Store(CACHE_KIND, cacheKey, ToBytes(drawn));

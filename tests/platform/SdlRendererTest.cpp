@@ -216,6 +216,42 @@ TEST_F(SdlRendererTest, AnUploadedPictureLetsGoOfItsPixelsAndIsMadeAgainWhenTheT
     EXPECT_EQ(At(Draw(), 45, 80), (Rgb{0, 255, 0}));
 }
 
+// A window's start draws the first frame's glyphs before the renderer exists: the renderer that takes the cache
+// uploads them without drawing them again, alike to the pixel, and a text changed meanwhile is drawn anew.
+TEST_F(SdlRendererTest, TextsPreparedBeforeTheRendererAreUploadedNotDrawnAgain) {
+    list.clearColor = Color::Black();
+    Text text;
+    text.text = "Hi";
+    text.fontSize = 30;
+    DrawItem item = Quad(0, 60, 90, 100, Color::White());
+    item.kind = DrawItem::Kind::Text;
+    item.text = &text;
+    item.textKey = DrawItem::KeyOf(text);
+    list.items = {item};
+    const RgbPicture expected = Draw();
+    auto takeOver = [&](std::unique_ptr<SdlTextCache> cache) {
+        renderer.reset();
+        renderer = std::make_unique<SdlRenderer>(target->GetRenderer(), pictures, std::move(cache));
+        renderer->SetPlayArea(PlayArea::Fit(WIDTH, HEIGHT));
+    };
+
+    auto cache = std::make_unique<SdlTextCache>(nullptr, fonts);
+    SdlRenderer::PrepareTexts(list, *cache);
+    EXPECT_EQ(cache->BuildCount(), 1);
+    takeOver(std::move(cache));
+    EXPECT_TRUE(Draw().pixels == expected.pixels);
+    EXPECT_EQ(renderer->Texts().BuildCount(), 1) << "uploaded, not drawn again";
+
+    cache = std::make_unique<SdlTextCache>(nullptr, fonts);
+    SdlRenderer::PrepareTexts(list, *cache);
+    takeOver(std::move(cache));
+    text.text = "Hi, you";
+    const RgbPicture changed = Draw();
+    EXPECT_EQ(renderer->Texts().BuildCount(), 2);
+    EXPECT_GT(InkColumns(changed).second - InkColumns(changed).first,
+              InkColumns(expected).second - InkColumns(expected).first);
+}
+
 TEST_F(SdlRendererTest, ARoundedRectangleCutsItsCornersOnly) {
     DrawItem item = Quad(0, 0, 90, 160, RED);
     item.cornerRadius = 30;
