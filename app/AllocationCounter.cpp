@@ -1,21 +1,22 @@
 #include "app/AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<uint64_t> allocations{0};
+// Each thread counts its own, so a frame's count is what the frame's own thread allocated, not what a
+// worker making pictures or sounds in the background happened to allocate meanwhile.
+thread_local uint64_t allocations = 0;
 
 void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     // malloc(0) may return null; operator new must still give a unique pointer.
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants the size to be a multiple of the alignment.
     const std::size_t rounded = (size + align - 1) / align * align;
@@ -25,7 +26,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 } // namespace
 
 uint64_t AllocationCounter::Count() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations;
 }
 
 void* operator new(std::size_t size) {

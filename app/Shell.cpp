@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +68,7 @@ constexpr const char* WINDOW_WIDTH_KEY = "window_width";
 constexpr const char* WINDOW_HEIGHT_KEY = "window_height";
 constexpr const char* OLD_LOG_FILE = "skelmo.old.log";
 constexpr std::uintmax_t MAX_LOG_BYTES = 1 << 20;
+[[maybe_unused]] constexpr int LARGE_BUFFER_BYTES = 64 * 1024;
 
 double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -134,6 +138,12 @@ std::filesystem::path Shell::DefaultDataDir() {
 }
 
 int Shell::Run() {
+#if defined(__GLIBC__)
+    // Buffers of 64 KiB and more (pictures on their way to the GPU, sound payloads read from the cache) come from
+    // the system and go back to it when freed. glibc's default threshold slides up after the first such free and
+    // then keeps them in the heap, where the freed space stays resident: about 3 MiB of a windowed run.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
+#endif
     std::string error;
     if (!options.script.empty() && !script.Load(options.script, error)) {
         std::fprintf(stderr, "skelmo: %s\n", error.c_str());
@@ -241,15 +251,16 @@ void Shell::StartContent(Engine& engine) {
         Game::Start(engine);
 }
 
-void Shell::DrawFirstFramePictures(Engine& engine) {
-    // The scene as it stands before its first step shows (nearly) the pictures of the first frame; any other the
-    // first frame draws when it needs it.
+void Shell::DrawFirstFrameAhead(Engine& engine, SdlTextCache& texts) {
+    // The scene as it stands before its first step shows (nearly) the pictures and texts of the first frame; any
+    // other the first frame draws when it needs it.
     DrawList list;
     engine.BuildDrawList(list);
     const Pictures& pictures = engine.GetPictures();
     for (const DrawItem& item : list.items) {
         if (item.picture >= 0 && item.picture < pictures.Count()) pictures.Get(item.picture);
     }
+    SdlRenderer::PrepareTexts(list, texts);
 }
 
 bool Shell::BeforeFrame(Engine& engine, long long frame) {
@@ -308,6 +319,7 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
     std::exception_ptr contentFailure;
     std::optional<VideoStarted> video;
     std::unique_ptr<SdlWindow> opened;
+    std::unique_ptr<SdlTextCache> texts;
     Picture icon;
     {
         std::promise<SdlWindow::Options> placement;
@@ -329,7 +341,9 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
                 if (!isPlaced) place(&built->Settings());
                 SetUpEngine(*built, dataDir, hasDataFolder);
                 StartContent(*built);
-                DrawFirstFramePictures(*built);
+                // The fonts open here too, and the first frame's glyphs are drawn: only their upload waits.
+                texts = std::make_unique<SdlTextCache>(nullptr, fonts);
+                DrawFirstFrameAhead(*built, *texts);
                 icon = IconArt::Draw(IconArt::WINDOW_SIZE);
             } catch (...) {
                 if (isPlaced)
@@ -347,7 +361,7 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
     SettingsStore& store = engine.Settings();
     SdlWindow& window = *opened;
     window.SetIcon(icon);
-    SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), fonts);
+    SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), std::move(texts));
     // The window keeps its renderer, and so its textures, for the whole run: the pixels need not stay in memory.
     renderer.SetDropsUploadedPixels(true);
     Game::ReleaseSharedArt();
@@ -368,6 +382,8 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
         const Clock::time_point frameStart = Clock::now();
         const uint64_t allocationsBefore = AllocationCounter::Count();
         if (!window.PollEvents(engine)) break;
+        // A renderer that lost its textures (a device reset) uploads every picture and text again as it is drawn.
+        if (window.TakeTexturesLost()) renderer.ForgetTextures();
         if (!(window.GetPlayArea() == area)) {
             area = window.GetPlayArea();
             renderer.SetPlayArea(area);
@@ -391,8 +407,10 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
         window.Present();
         if (!hasPresented) {
             MarkFirstFrame();
+            window.StartPads();
             engine.SetAudioDeviceOpen(audio.Open());
-            pictureBuilder.Start(engine.GetPictures());
+            // The pictures no screen has shown yet wait in the cache rather than in memory.
+            pictureBuilder.Start(engine.GetPictures(), false);
         }
         AfterFrame(AllocationCounter::Count() - allocationsBefore, stepMicros - renderer.LastRenderMicros(),
                    renderer.LastRenderMicros(), true);

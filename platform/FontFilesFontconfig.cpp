@@ -39,7 +39,10 @@ bool FontFiles::FindDejaVu(FontFiles& out, std::string& error) {
         error = "Font: fontconfig could not start; pass --font PATH to a TrueType file";
         return false;
     }
-    if (!Match("DejaVu Sans:style=Book", out.regular) || !Match("DejaVu Sans:bold", out.bold)) {
+    const bool isFound = Match("DejaVu Sans:style=Book", out.regular) && Match("DejaVu Sans:bold", out.bold);
+    // Only the two paths are needed from here on: the configuration and the font list are let go of (a few MiB).
+    FcFini();
+    if (!isFound) {
         error = "Font: DejaVu Sans is not installed (Debian package fonts-dejavu-core); "
                 "install it or pass --font PATH to a TrueType file";
         return false;

@@ -11,12 +11,12 @@
 namespace {
 // Enough for any log line of a report; a longer id is cut.
 constexpr std::size_t LOG_LINE = 160;
-constexpr const char* SCHEMA_SQL =
-    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+constexpr const char* TABLES_SQL =
     "CREATE TABLE IF NOT EXISTS scores(leaderboard TEXT NOT NULL, value INTEGER NOT NULL, date TEXT NOT NULL,"
     " UNIQUE(leaderboard, value));"
     "CREATE TABLE IF NOT EXISTS achievements(id TEXT PRIMARY KEY, progress REAL NOT NULL,"
     " unlocked TEXT NOT NULL DEFAULT '');";
+constexpr const char* OPEN_SQL = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 // A score reached again keeps the date it was first reached on.
 constexpr const char* SCORE_SQL = "INSERT OR IGNORE INTO scores(leaderboard, value, date) VALUES(?1, ?2, ?3)";
 // Progress only grows; the unlock date is the first report that reached 100.
@@ -36,6 +36,38 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data() ? text.data() : "", static_cast<int>(text.size()),
                       SQLITE_TRANSIENT);
+}
+
+// A missing file is built under a temporary name and renamed into place once whole, so a first start costs one
+// fsync instead of six (a journal and syncs for the switch to write-ahead logging and for the tables), and a first
+// start cut short leaves nothing half made under the real name. False leaves the ordinary open to make the file.
+bool CreateFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::path fresh = file;
+    fresh += ".new";
+    const auto removeFresh = [&] {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            std::filesystem::path side = fresh;
+            side += suffix;
+            std::filesystem::remove(side, ignored);
+        }
+    };
+    removeFresh();
+    sqlite3* made = nullptr;
+    // Built with no journal and no syncs; only the last step, the switch to write-ahead logging, is synced.
+    const std::string build = std::string("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;") + TABLES_SQL +
+                              "COMMIT; PRAGMA synchronous=FULL;";
+    bool isMade = sqlite3_open(fresh.c_str(), &made) == SQLITE_OK &&
+                  sqlite3_exec(made, build.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* statement = nullptr;
+    isMade = isMade && sqlite3_prepare_v2(made, "PRAGMA journal_mode=WAL", -1, &statement, nullptr) == SQLITE_OK &&
+             sqlite3_step(statement) == SQLITE_ROW && ColumnText(statement, 0) == "wal";
+    sqlite3_finalize(statement);
+    isMade = sqlite3_close(made) == SQLITE_OK && isMade;
+    std::error_code code;
+    if (isMade) std::filesystem::rename(fresh, file, code);
+    if (!isMade || code) removeFresh();
+    return isMade && !code;
 }
 } // namespace
 
@@ -64,8 +96,10 @@ LocalGameService::~LocalGameService() {
 bool LocalGameService::Open(const std::filesystem::path& path) {
     if (database) sqlite3_close(database);
     database = nullptr;
+    std::error_code ignored;
+    if (path != ":memory:" && !std::filesystem::exists(path, ignored) && !ignored) CreateFile(path);
     if (sqlite3_open(path.c_str(), &database) != SQLITE_OK ||
-        sqlite3_exec(database, SCHEMA_SQL, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(database, (std::string(OPEN_SQL) + TABLES_SQL).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(database);
         database = nullptr;
         return false;

@@ -61,7 +61,12 @@ Vector2 Normalized(const Vector2& v, float length) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, Pictures& library, const FontFiles& fonts)
-    : renderer(target), pictures(library), texts(target, fonts) {
+    : SdlRenderer(target, library, std::make_unique<SdlTextCache>(target, fonts)) {
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target, Pictures& library, std::unique_ptr<SdlTextCache> textCache)
+    : renderer(target), pictures(library), texts(std::move(textCache)) {
+    texts->SetRenderer(target);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     area = PlayArea::Fit(width, height);
@@ -70,10 +75,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, Pictures& library, const FontFile
 }
 
 SdlRenderer::~SdlRenderer() {
+    ForgetTextures();
+}
+
+void SdlRenderer::ForgetTextures() {
     for (PictureTexture& entry : pictureTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (RoundedTexture& entry : roundedTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+    pictureTextures.clear();
+    roundedTextures.clear();
+    texts->Forget();
 }
 
 void SdlRenderer::SetPlayArea(const PlayArea& value) {
@@ -120,7 +132,7 @@ void SdlRenderer::Render(const DrawList& list) {
     itemOpaque = false;
     // Software rendering happens here rather than at present, so the frame's cost is measured where it is spent.
     SDL_RenderFlush(renderer);
-    texts.EndFrame();
+    texts->EndFrame();
     lastRenderMicros = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e6 /
                        static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -248,14 +260,28 @@ void SdlRenderer::AddRoundedRect(const Vector2 corners[4], float radius, SDL_Col
     }
 }
 
+bool SdlRenderer::TextSizeOf(const DrawItem& item, int& pixelSize, int& wrapWidth) {
+    pixelSize = static_cast<int>(std::lround(static_cast<float>(item.text->fontSize) * item.scale));
+    wrapWidth = static_cast<int>(std::lround(glm::length(item.corners[1] - item.corners[0])));
+    return pixelSize >= 1 && Channel(item.color.a) != 0;
+}
+
+void SdlRenderer::PrepareTexts(const DrawList& list, SdlTextCache& texts) {
+    for (const DrawItem& item : list.items) {
+        int pixelSize = 0, wrapWidth = 0;
+        if (item.kind == DrawItem::Kind::Text && TextSizeOf(item, pixelSize, wrapWidth))
+            texts.Prepare(item.textKey, *item.text, pixelSize, wrapWidth);
+    }
+}
+
 void SdlRenderer::AddText(const DrawItem& item) {
     const TextStyle& text = *item.text;
     const Vector2 axisX = item.corners[1] - item.corners[0];
     const Vector2 axisY = item.corners[3] - item.corners[0];
     const float width = glm::length(axisX), height = glm::length(axisY);
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * item.scale));
-    if (pixelSize < 1 || Channel(item.color.a) == 0) return;
-    const SdlTextCache::Glyphs glyphs = texts.Get(item.textKey, text, pixelSize, static_cast<int>(std::lround(width)));
+    int pixelSize = 0, wrapWidth = 0;
+    if (!TextSizeOf(item, pixelSize, wrapWidth)) return;
+    const SdlTextCache::Glyphs glyphs = texts->Get(item.textKey, text, pixelSize, wrapWidth);
     if (!glyphs.texture) return;
     const Vector2 ex = Normalized(axisX, width), ey = Normalized(axisY, height);
     const float w = static_cast<float>(glyphs.width), h = static_cast<float>(glyphs.height);

@@ -22,13 +22,19 @@ public:
     // Draws onto the renderer's target (not owned), pictures looked up in the engine's set; throws
     // std::runtime_error when a font cannot be opened.
     SdlRenderer(SDL_Renderer* renderer, Pictures& pictures, const FontFiles& fonts);
+    // Takes over a text cache made before the renderer, with any texts prepared in it (PrepareTexts).
+    SdlRenderer(SDL_Renderer* renderer, Pictures& pictures, std::unique_ptr<SdlTextCache> texts);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Whether a picture's pixels are dropped from the set once uploaded (a window's renderer, which keeps its
-    // textures for the whole run); off by default, since a headless run's tests and captures read the pixels.
+    // textures); off by default. A dropped picture is made again from its recipe or the cache when it is needed.
     void SetDropsUploadedPixels(bool drops) { dropsUploadedPixels = drops; }
+
+    // Forgets every texture (after the renderer lost them): each picture and text is uploaded again when next drawn,
+    // its pixels made again if they were dropped.
+    void ForgetTextures();
 
     // Where the play area sits in the target, in target pixels.
     void SetPlayArea(const PlayArea& area);
@@ -39,9 +45,13 @@ public:
     // Reads back a rectangle of the play area (origin bottom-left) as drawn so far this frame.
     bool ReadPixels(int x, int y, int width, int height, RgbPicture& out) override;
 
+    // Draws ahead the glyphs of the list's texts at the sizes Render will ask for, into a cache that may have no
+    // renderer yet.
+    static void PrepareTexts(const DrawList& list, SdlTextCache& texts);
+
     // How long the last Render took, in microseconds.
     double LastRenderMicros() const { return lastRenderMicros; }
-    SdlTextCache& Texts() { return texts; }
+    SdlTextCache& Texts() { return *texts; }
     SDL_Renderer* GetSdlRenderer() const { return renderer; }
 
 private:
@@ -60,13 +70,15 @@ private:
     void AddQuad(SDL_Texture* texture, const Vector2 corners[4], SDL_Color color);
     void AddRoundedRect(const Vector2 corners[4], float radius, SDL_Color color);
     void AddText(const DrawItem& item);
+    // The pixel size and wrap width a text item is drawn at; false when it shows nothing.
+    static bool TextSizeOf(const DrawItem& item, int& pixelSize, int& wrapWidth);
     void Use(SDL_Texture* texture);
     void Flush();
     SDL_FPoint ToTarget(const Vector2& p) const { return {p.x, static_cast<float>(area.height) - p.y}; }
 
     SDL_Renderer* renderer;
     Pictures& pictures;
-    SdlTextCache texts;
+    std::unique_ptr<SdlTextCache> texts;
     PlayArea area;
     std::vector<PictureTexture> pictureTextures;
     std::vector<RoundedTexture> roundedTextures;

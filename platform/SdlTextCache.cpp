@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Debug.h"
 
@@ -50,23 +51,37 @@ SdlTextCache::SdlTextCache(SDL_Renderer* target, const FontFiles& files) : rende
 }
 
 SdlTextCache::~SdlTextCache() {
-    for (auto& [key, entry] : entries)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    Forget();
     TTF_CloseFont(regular);
     TTF_CloseFont(bold);
     TTF_Quit();
 }
 
+bool SdlTextCache::Matches(const Entry& entry, uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth) {
+    return entry.key == key && entry.pixelSize == pixelSize && entry.wrapWidth == wrapWidth &&
+           entry.bold == text.bold && entry.align == text.align && entry.text == text.text;
+}
+
 SdlTextCache::Glyphs SdlTextCache::Get(uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth) {
     Entry& entry = entries[key];
     entry.lastFrame = frame;
-    const bool isCurrent = entry.key == key && entry.pixelSize == pixelSize && entry.wrapWidth == wrapWidth &&
-                           entry.bold == text.bold && entry.align == text.align && entry.text == text.text;
-    if (!isCurrent && !Build(entry, key, text, pixelSize, wrapWidth)) return {};
+    if (!Matches(entry, key, text, pixelSize, wrapWidth)) {
+        if (!Upload(entry, Draw(entry, key, text, pixelSize, wrapWidth))) return {};
+    } else if (entry.prepared) {
+        SDL_Surface* prepared = std::exchange(entry.prepared, nullptr);
+        if (!Upload(entry, prepared)) return {};
+    }
     return {entry.texture, entry.width, entry.height};
 }
 
-bool SdlTextCache::Build(Entry& entry, uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth) {
+void SdlTextCache::Prepare(uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth) {
+    Entry& entry = entries[key];
+    if (Matches(entry, key, text, pixelSize, wrapWidth)) return;
+    if (entry.prepared) SDL_FreeSurface(entry.prepared);
+    entry.prepared = Draw(entry, key, text, pixelSize, wrapWidth);
+}
+
+SDL_Surface* SdlTextCache::Draw(Entry& entry, uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth) {
     entry.key = key;
     entry.pixelSize = pixelSize;
     entry.wrapWidth = wrapWidth;
@@ -89,8 +104,12 @@ bool SdlTextCache::Build(Entry& entry, uint64_t key, const TextStyle& text, int 
     } else {
         surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), white);
     }
+    if (!surface) Debug::Log(std::string("Text: cannot render \"") + text.text + "\" (" + TTF_GetError() + ")");
+    return surface;
+}
+
+bool SdlTextCache::Upload(Entry& entry, SDL_Surface* surface) {
     if (!surface) {
-        Debug::Log(std::string("Text: cannot render \"") + text.text + "\" (" + TTF_GetError() + ")");
         if (entry.texture) SDL_DestroyTexture(entry.texture);
         entry.texture = nullptr;
         entry.width = entry.height = 0;
@@ -116,6 +135,19 @@ bool SdlTextCache::Build(Entry& entry, uint64_t key, const TextStyle& text, int 
     return entry.texture != nullptr;
 }
 
+void SdlTextCache::Clear(Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.prepared) SDL_FreeSurface(entry.prepared);
+    entry.texture = nullptr;
+    entry.prepared = nullptr;
+}
+
+void SdlTextCache::Forget() {
+    for (auto& [key, entry] : entries)
+        Clear(entry);
+    entries.clear();
+}
+
 void SdlTextCache::EndFrame() {
     if (++frame % SWEEP_INTERVAL == 0) Sweep();
 }
@@ -125,7 +157,7 @@ void SdlTextCache::Sweep() {
         const Entry& entry = it->second;
         if (frame - entry.lastFrame > STALE_FRAMES ||
             !Object::IsAlive(static_cast<uint32_t>(entry.key >> 32), static_cast<uint32_t>(entry.key))) {
-            if (entry.texture) SDL_DestroyTexture(entry.texture);
+            Clear(it->second);
             it = entries.erase(it);
         } else {
             ++it;

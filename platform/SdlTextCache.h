@@ -2,7 +2,8 @@
 // Text textures for the SDL renderer: one per Text component (keyed by its handle), drawn with SDL2_ttf and rebuilt
 // only when the string, the pixel size, the wrap width, the weight or the alignment changes. Glyphs are drawn white,
 // so the text's colour and fades are applied per vertex without a rebuild. Entries whose text is gone, or that were
-// not drawn for a while, are dropped now and then.
+// not drawn for a while, are dropped now and then. The glyphs of a text can be drawn ahead, before there is a renderer
+// (a window's start draws the first frame's texts while the window opens); only the upload waits for the renderer.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/FontFiles.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 // NOLINTNEXTLINE(bugprone-reserved-identifier): SDL_ttf's own name for the type, declared as it declares it.
 typedef struct _TTF_Font TTF_Font;
@@ -25,7 +27,8 @@ public:
         int height = 0;
     };
 
-    // Opens both fonts; throws std::runtime_error naming the file when one cannot be opened.
+    // Opens both fonts; throws std::runtime_error naming the file when one cannot be opened. The renderer may come
+    // later (SetRenderer); until then only Prepare may be called.
     SdlTextCache(SDL_Renderer* renderer, const FontFiles& files);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
@@ -38,6 +41,12 @@ public:
     Glyphs Get(const Text& text, int pixelSize, int wrapWidth) {
         return Get(DrawItem::KeyOf(text), text, pixelSize, wrapWidth);
     }
+    void SetRenderer(SDL_Renderer* target) { renderer = target; }
+    // Draws the glyphs of a text that Get will ask for with the same arguments, keeping them until then; needs no
+    // renderer, so it may run on another thread while nothing else uses the cache.
+    void Prepare(uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth);
+    // Drops every texture (the renderer lost them); each text is rendered again when next asked for.
+    void Forget();
     // Marks the end of a rendered frame; every so often drops the entries of texts gone or unseen.
     void EndFrame();
 
@@ -48,6 +57,8 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        // Glyphs drawn ahead by Prepare, not uploaded yet.
+        SDL_Surface* prepared = nullptr;
         int width = 0, height = 0;
         std::string text;
         int pixelSize = 0, wrapWidth = 0;
@@ -57,7 +68,12 @@ private:
         long long lastFrame = 0;
     };
 
-    bool Build(Entry& entry, uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth);
+    static bool Matches(const Entry& entry, uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth);
+    // Draws the glyphs for the entry, now describing this text; null (logged) when they cannot be drawn.
+    SDL_Surface* Draw(Entry& entry, uint64_t key, const TextStyle& text, int pixelSize, int wrapWidth);
+    // Puts the glyphs on the entry's texture (freeing them); false when there is nothing to show.
+    bool Upload(Entry& entry, SDL_Surface* surface);
+    static void Clear(Entry& entry);
     void Sweep();
 
     SDL_Renderer* renderer;

@@ -13,8 +13,6 @@ SdlWindow::SdlWindow(const Options& options) {
         throw std::runtime_error(std::string("Window: SDL video could not start (") + SDL_GetError() + ")");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Game controllers are welcome but not needed.
-    hasPads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (options.x && options.y && IsOnADisplay(*options.x, *options.y, options.width, options.height)) {
         x = *options.x;
@@ -44,6 +42,11 @@ SdlWindow::SdlWindow(const Options& options) {
     hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !isSoftware;
     UpdateGeometry();
     RememberPlacement();
+}
+
+void SdlWindow::StartPads() {
+    // Pads plugged in before this arrive as added events at the next poll, like any plugged in later.
+    if (!hasPads) hasPads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 SdlWindow::~SdlWindow() {
@@ -123,6 +126,7 @@ bool SdlWindow::PollEvents(Engine& engine) {
             continue;
         }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MOVED) RememberPlacement();
+        if (event.type == SDL_RENDER_DEVICE_RESET) areTexturesLost = true;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
         input.Handle(event, engine);
     }

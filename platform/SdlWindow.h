@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -38,8 +39,13 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // Starts looking for game controllers (welcome, not needed); the shell does it once the first frame is shown,
+    // since finding them takes a few milliseconds the first frame need not wait for.
+    void StartPads();
     // Drains SDL's events into the engine's input; false once the window was closed.
     bool PollEvents(Engine& engine);
+    // Whether the renderer lost its textures since the last call (SDL_RENDER_DEVICE_RESET): they must be made again.
+    bool TakeTexturesLost() { return std::exchange(areTexturesLost, false); }
     // Shows the frame drawn since the last call.
     void Present() { SDL_RenderPresent(renderer); }
     void ToggleFullscreen();
@@ -72,6 +78,7 @@ private:
     bool hasVsync = false;
     bool isSoftware = false;
     bool hasPads = false;
+    bool areTexturesLost = false;
     std::string fallbackReason;
     Placement placement;
 };

@@ -4,6 +4,10 @@
 // Euler angles are degrees; a rotation from Euler angles applies z, then x, then y, so a pure
 // z angle turns in the screen plane, positive counter-clockwise as seen on screen.
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,5 +29,18 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion LookRotation(const Vector3& forward, const Vector3& upHint);
 // Turns a 2D point by an angle in degrees, counter-clockwise.
 Vector2 Rotate(const Vector2& v, float degrees);
+
+// Finite and not a negative zero.
+inline bool IsPlain(float f) {
+    const auto bits = std::bit_cast<std::uint32_t>(f);
+    return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
+}
+// q * v, to the bit. A rotation with no vector part (the identity) only adds zeros to v, which
+// leave a finite v with no negative zero as it is, so that case skips the products.
+inline Vector3 Turn(const Quaternion& q, const Vector3& v) {
+    if (q.x == 0 && q.y == 0 && q.z == 0 && std::isfinite(q.w) && IsPlain(v.x) && IsPlain(v.y) && IsPlain(v.z))
+        return v;
+    return q * v;
+}
 
 } // namespace Math

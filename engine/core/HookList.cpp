@@ -22,6 +22,10 @@ void HookList::Add(std::uint64_t sequence, Behaviour& behaviour) {
     ++version;
 }
 
+void HookList::Reserve(std::size_t count) {
+    if (entries.capacity() < count) entries.reserve(std::max(count, entries.capacity() * 3 / 2));
+}
+
 void HookList::Remove(std::uint64_t sequence) {
     auto at = std::lower_bound(entries.begin(), entries.end(), sequence, BySequence{});
     if (at == entries.end() || at->sequence != sequence) return;

@@ -19,6 +19,8 @@ public:
         ++version;
     }
     std::size_t Size() const { return entries.size(); }
+    // Makes room for this many entries (growing by at least half again), so going live never allocates.
+    void Reserve(std::size_t count);
 
     template <typename Call> void Run(Call&& call) {
         std::size_t i = 0;

@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +18,7 @@ Transform::StoredRotation Transform::Store(const Quaternion& rotation) {
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation = Store(rotation);
     isInverseStale = true;
-    MarkStale();
+    MarkStale(STALE_ROTATION);
 }
 
 Vector3 Transform::LocalEulerAngles() const {
@@ -47,26 +49,31 @@ Vector3 Transform::Forward() const {
     return Rotation() * Vector3(0, 0, 1);
 }
 
-void Transform::Refresh() const {
+void Transform::Refresh(std::uint8_t parts) const {
     if (parent) {
+        if (parent->staleParts) parent->Refresh(parent->staleParts);
         // The position walks the chain point by point rather than composing the parents' world
         // values, so it rounds exactly as TransformPoint does.
-        worldPosition = parent->TransformPoint(localPosition);
-        worldRotation = Store(parent->Rotation() * Load(localRotation));
-        worldScale = parent->LossyScale() * localScale;
+        if (parts & STALE_POSITION) worldPosition = parent->TransformPoint(localPosition);
+        if (parts & STALE_ROTATION) worldRotation = Store(Load(parent->worldRotation) * Load(localRotation));
+        if (parts & STALE_SCALE) worldScale = parent->worldScale * localScale;
     } else {
-        worldPosition = localPosition;
-        worldRotation = localRotation;
-        worldScale = localScale;
+        if (parts & STALE_POSITION) worldPosition = localPosition;
+        if (parts & STALE_ROTATION) worldRotation = localRotation;
+        if (parts & STALE_SCALE) worldScale = localScale;
     }
-    isStale = false;
+    staleParts = static_cast<std::uint8_t>(staleParts & ~parts);
+}
+
+void Transform::MarkChildrenStale() {
+    for (Transform* child : children)
+        child->MarkStale(STALE_ALL);
 }
 
 void Transform::MarkSubtreeStale() {
-    isStale = true;
+    staleParts = STALE_ALL;
     ++worldStamp;
-    for (Transform* child : children)
-        child->MarkStale();
+    MarkChildrenStale();
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -80,13 +87,23 @@ void Transform::SetRotation(const Quaternion& rotation) {
 void Transform::Rotate(const Vector3& axis, float degrees) {
     const float lengthSquared = glm::dot(axis, axis);
     if (lengthSquared == 0) return;
-    // A unit axis normalises to itself exactly, so the common case skips the square root.
-    const Vector3 unit = lengthSquared == 1 ? axis : glm::normalize(axis);
-    SetLocalRotation(glm::normalize(Load(localRotation) * glm::angleAxis(glm::radians(degrees), unit)));
+    // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0.
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    if (!same(degrees, turnDegrees) || !same(axis.x, turnAxis.x) || !same(axis.y, turnAxis.y) ||
+        !same(axis.z, turnAxis.z)) {
+        // A unit axis normalises to itself exactly, so the common case skips the square root.
+        const Vector3 unit = lengthSquared == 1 ? axis : glm::normalize(axis);
+        turn = Store(glm::angleAxis(glm::radians(degrees), unit));
+        turnAxis = axis;
+        turnDegrees = degrees;
+    }
+    SetLocalRotation(glm::normalize(Load(localRotation) * Load(turn)));
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 inParent = localPosition + Load(localRotation) * (localScale * local);
+    Vector3 inParent = localPosition + Math::Turn(Load(localRotation), localScale * local);
     return parent ? parent->TransformPoint(inParent) : inParent;
 }
 
@@ -96,8 +113,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
         inverseLocalRotation = Store(glm::inverse(Load(localRotation)));
         isInverseStale = false;
     }
-    Vector3 unrotated = Load(inverseLocalRotation) * (inParent - localPosition);
-    auto safeDivide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
+    Vector3 unrotated = Math::Turn(Load(inverseLocalRotation), inParent - localPosition);
+    // v / 1 is v: the common unscaled case skips the divisions.
+    auto safeDivide = [](float v, float s) { return s == 1 ? v : s != 0 ? v / s : 0.0f; };
     return {safeDivide(unrotated.x, localScale.x), safeDivide(unrotated.y, localScale.y),
             safeDivide(unrotated.z, localScale.z)};
 }
@@ -163,6 +181,6 @@ void Transform::Unlink() {
         child->MarkSubtreeStale();
     }
     children.clear();
-    isStale = true;
+    staleParts = STALE_ALL;
     ++worldStamp;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Where an object is: local position, rotation and scale relative to its parent, and the ordered
 // list of its children. World position, rotation and scale are kept from the last time they were
-// asked for: a local change marks the object and everything below it stale, and the next read
-// recomputes them from the chain of parents, by the same arithmetic as an uncached walk.
+// asked for: a local change marks that value of the object and everything below it stale, and the
+// next read recomputes it from the chain of parents, by the same arithmetic as an uncached walk.
 
 #include <cstdint>
 #include <string_view>
@@ -28,27 +28,27 @@ public:
     const Vector3& LocalScale() const { return localScale; }
     void SetLocalPosition(const Vector3& position) {
         localPosition = position;
-        MarkStale();
+        MarkStale(STALE_POSITION);
     }
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale) {
         localScale = scale;
-        MarkStale();
+        MarkStale(STALE_SCALE);
     }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
     Vector3 Position() const {
-        if (isStale) Refresh();
+        if (staleParts & STALE_POSITION) Refresh(STALE_POSITION);
         return worldPosition;
     }
     template <typename Q = Quaternion> Q Rotation() const {
-        if (isStale) Refresh();
+        if (staleParts & STALE_ROTATION) Refresh(STALE_ROTATION);
         return Q(worldRotation.w, worldRotation.x, worldRotation.y, worldRotation.z);
     }
     // The product of the scales down the chain (rotations of parents ignored).
     Vector3 LossyScale() const {
-        if (isStale) Refresh();
+        if (staleParts & STALE_SCALE) Refresh(STALE_SCALE);
         return worldScale;
     }
     // Changes whenever the world position, rotation or scale may have changed, so that a system can
@@ -58,7 +58,8 @@ public:
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const;
     void SetEulerAngles(const Vector3& degrees);
-    // Turns about an axis of this object's own space.
+    // Turns about an axis of this object's own space. The turn for the last (axis, degrees) is
+    // kept: an object spinning at a steady rate turns by the same amount every frame.
     void Rotate(const Vector3& axis, float degrees);
 
     // A point of this object's space in world space, and back.
@@ -87,13 +88,22 @@ private:
     friend class World;
     // Drops the links to parent and children without any hooks (the whole tree is being deleted).
     void Unlink();
-    // A stale object's descendants are all stale too (a refresh starts from the top), so marking
-    // stops at the first one already marked.
-    void MarkStale() {
-        if (!isStale) MarkSubtreeStale();
+    // The world values that are out of date, one bit each. An object's own position does not depend
+    // on its own rotation or scale, so each is marked and recomputed on its own; its children's
+    // values depend on all three.
+    static constexpr std::uint8_t STALE_POSITION = 1, STALE_ROTATION = 2, STALE_SCALE = 4, STALE_ALL = 7;
+    // A refresh first brings the parent wholly up to date, so an object holding any current value
+    // has a wholly current parent: below an object already stale in any part everything is wholly
+    // stale, and marking goes no further. The stamp moves on with every change all the same.
+    void MarkStale(std::uint8_t parts) {
+        const bool wasCurrent = staleParts == 0;
+        staleParts |= parts;
+        ++worldStamp;
+        if (wasCurrent) MarkChildrenStale();
     }
+    void MarkChildrenStale();
     void MarkSubtreeStale();
-    void Refresh() const;
+    void Refresh(std::uint8_t parts) const;
 
     // A rotation kept as its four numbers, so that this header needs glm's vector types only and
     // not its quaternion maths, which every file including GameObject.h would otherwise compile;
@@ -114,7 +124,11 @@ private:
     mutable StoredRotation worldRotation;
     mutable Vector3 worldScale{1, 1, 1};
     mutable StoredRotation inverseLocalRotation;
-    mutable bool isStale = true;
+    // The last turn Rotate made and what it was asked for; a zero axis never turns, so it never matches.
+    Vector3 turnAxis{0, 0, 0};
+    float turnDegrees = 0;
+    StoredRotation turn;
+    mutable std::uint8_t staleParts = STALE_ALL;
     mutable bool isInverseStale = true;
     std::uint32_t worldStamp = 0;
 };

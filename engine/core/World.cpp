@@ -32,6 +32,8 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     GameObject& created = *object;
     created.worldIndex = objects.size();
     objects.push_back(std::move(object));
+    // Destroying them all at once must not grow the queue in a frame.
+    if (destroyQueue.capacity() < objects.size()) destroyQueue.reserve(objects.capacity());
     if (parent) {
         created.transform.SetParent(parent, false);
     }
@@ -70,6 +72,10 @@ void World::FlushConstruction() {
 void World::AddBehaviour(Behaviour& behaviour) {
     behaviour.sequence = ++nextSequence;
     behaviours.push_back(&behaviour);
+    // Each list has room for every behaviour there is, so switching objects on in a frame (a game-over menu
+    // coming up) never grows one: the room is made here, when objects are built.
+    for (HookList* list : {&updates, &fixedUpdates, &starting})
+        list->Reserve(behaviours.size());
 }
 
 void World::RemoveBehaviour(Behaviour& behaviour) {

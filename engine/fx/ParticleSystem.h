@@ -68,6 +68,8 @@ class ParticleSystems {
 public:
     void Add(ParticleSystem* system) { systems.push_back(system); }
     void Remove(ParticleSystem* system);
+    // Every system attached in this world, active or not, in the order they were attached.
+    const std::vector<ParticleSystem*>& All() const { return systems; }
     // A burst on an inactive object holds still (it is not drawn either).
     void Simulate(float delta, float unscaledDelta);
 

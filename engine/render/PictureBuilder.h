@@ -26,9 +26,10 @@ public:
     // Stops the worker once the picture it is drawing is done.
     ~PictureBuilder();
 
-    // Takes every picture of the set not drawn yet, in id order, and starts drawing them on a worker thread where
-    // there are threads. A second call adds the pictures that are undrawn then.
-    void Start(const Pictures& pictures);
+    // Takes every picture of the set never made yet, in id order, and starts drawing them on a worker thread where
+    // there are threads. A second call adds the pictures that are unmade then. Without keepPixels (a window, which
+    // drops pixels once uploaded) a picture the cache holds is left there until a screen shows it.
+    void Start(const Pictures& pictures, bool keepPixels = true);
     // Without threads: draws taken pictures on this thread until the budget is spent (at least one picture per
     // call). Returns whether any taken picture is left undrawn. With threads it only reports.
     bool DrawFor(std::chrono::microseconds budget);
@@ -39,6 +40,7 @@ public:
 private:
     std::vector<std::shared_ptr<LazyPicture>> queue;
     std::size_t next = 0;
+    bool keepsPixels = true;
 #if SKELMO_PICTURE_THREADS
     std::vector<std::jthread> workers;
 #endif

@@ -9,7 +9,8 @@ constexpr std::string_view CACHE_KIND = "picture";
 // Width and height ahead of the pixels.
 constexpr std::size_t SIZE_BYTES = 2 * sizeof(uint32_t);
 
-std::optional<Picture> FromBytes(const std::vector<uint8_t>& bytes) {
+// The payload's own buffer becomes the pixels (the size moved out of the way), so a read holds no second copy.
+std::optional<Picture> FromBytes(std::vector<uint8_t> bytes) {
     if (bytes.size() < SIZE_BYTES) return std::nullopt;
     uint32_t size[2];
     std::memcpy(size, bytes.data(), SIZE_BYTES);
@@ -18,7 +19,8 @@ std::optional<Picture> FromBytes(const std::vector<uint8_t>& bytes) {
     Picture picture;
     picture.width = static_cast<int>(size[0]);
     picture.height = static_cast<int>(size[1]);
-    picture.pixels.assign(bytes.begin() + SIZE_BYTES, bytes.end());
+    bytes.erase(bytes.begin(), bytes.begin() + SIZE_BYTES);
+    picture.pixels = std::move(bytes);
     return picture;
 }
 
@@ -33,6 +35,7 @@ std::vector<uint8_t> ToBytes(const Picture& picture) {
 
 LazyPicture::LazyPicture(Picture drawn) : picture(std::move(drawn)) {
     isDrawn.store(true, std::memory_order_release);
+    wasMade.store(true, std::memory_order_release);
 }
 
 LazyPicture::LazyPicture(std::function<Picture()> draw, std::string key)
@@ -44,17 +47,52 @@ const Picture& LazyPicture::Get() {
     std::lock_guard lock(drawing);
     if (!IsDrawn()) {
         picture = Make();
-        recipe = nullptr;
+        wasMade.store(true, std::memory_order_release);
         isDrawn.store(true, std::memory_order_release);
     }
     return picture;
+}
+
+void LazyPicture::Prepare(bool keepPixels) {
+    if (WasMade()) return;
+    std::lock_guard lock(drawing);
+    if (WasMade()) return;
+    const std::shared_ptr<const GeneratedCache> cache = GeneratedCache::Active();
+    if (!keepPixels && cache) {
+        // A valid entry is all a later Get needs; a picture drawn now is kept in memory only if it cannot be stored.
+        auto bytes = cache->Load(CACHE_KIND, cacheKey);
+        bool isStored = bytes && FromBytes(std::move(*bytes));
+        Picture drawn;
+        if (!isStored) {
+            drawn = recipe();
+            isStored = cache->Store(CACHE_KIND, cacheKey, ToBytes(drawn));
+        }
+        if (isStored) {
+            wasMade.store(true, std::memory_order_release);
+            return;
+        }
+        picture = std::move(drawn);
+    } else {
+        picture = Make();
+    }
+    wasMade.store(true, std::memory_order_release);
+    isDrawn.store(true, std::memory_order_release);
+}
+
+bool LazyPicture::Release() {
+    if (!recipe) return false;
+    std::lock_guard lock(drawing);
+    if (!IsDrawn()) return false;
+    isDrawn.store(false, std::memory_order_release);
+    picture = Picture();
+    return true;
 }
 
 Picture LazyPicture::Make() {
     const std::shared_ptr<const GeneratedCache> cache = GeneratedCache::Active();
     if (!cache) return recipe();
     if (auto bytes = cache->Load(CACHE_KIND, cacheKey)) {
-        if (auto cached = FromBytes(*bytes)) return std::move(*cached);
+        if (auto cached = FromBytes(std::move(*bytes))) return std::move(*cached);
     }
     Picture drawn = recipe();
     cache->Store(CACHE_KIND, cacheKey, ToBytes(drawn));
@@ -97,17 +135,11 @@ bool Pictures::Has(std::string_view name) const {
 }
 
 void Pictures::DropPixels(int id) {
-    Entry& entry = entries[static_cast<std::size_t>(id)];
-    // An undrawn picture holds no pixels yet, and dropping must not draw it.
-    if (!entry.picture->IsDrawn() || entry.picture->Get().pixels.empty()) return;
-    Picture sizeOnly;
-    sizeOnly.width = entry.picture->Get().width;
-    sizeOnly.height = entry.picture->Get().height;
-    entry.picture = std::make_shared<LazyPicture>(std::move(sizeOnly));
+    entries[static_cast<std::size_t>(id)].picture->Release();
 }
 
 int Pictures::Find(std::string_view name) const {
-    auto found = byName.find(std::string(name));
+    auto found = byName.find(name);
     return found == byName.end() ? NONE : found->second;
 }
 
@@ -130,7 +162,7 @@ void Pictures::AddAll(const Pictures& other) {
 std::vector<std::shared_ptr<LazyPicture>> Pictures::Undrawn() const {
     std::vector<std::shared_ptr<LazyPicture>> undrawn;
     for (const Entry& entry : entries) {
-        if (!entry.picture->IsDrawn()) undrawn.push_back(entry.picture);
+        if (!entry.picture->WasMade()) undrawn.push_back(entry.picture);
     }
     return undrawn;
 }

@@ -11,16 +11,20 @@ class World;
 class GameObject;
 class SpriteRenderer;
 class ParticleSystem;
+class Camera;
 
 class DrawListBuilder {
 public:
     void Build(const World& world, DrawList& list);
 
 private:
+    void AddWorld(const World& world, const Camera& camera, DrawList& list);
+
     struct Sorted {
         int queue;
         int order;
-        std::size_t sequence;
+        std::size_t rank;
+        std::size_t slot;
         const SpriteRenderer* sprite;
         const ParticleSystem* particles;
     };

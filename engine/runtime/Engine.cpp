@@ -30,6 +30,7 @@ Engine::Engine(const std::filesystem::path& dataDir) {
     systems.Provide(physics);
     systems.Provide(pictures);
     systems.Provide(particleSystems);
+    systems.Provide(spriteRenderers);
     systems.Provide(*settings);
     systems.Provide(ui);
     systems.Provide(static_cast<AppServices&>(*this));

@@ -19,6 +19,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/DrawListBuilder.h"
 #include "engine/services/Application.h"
 #include "engine/ui/UISystem.h"
@@ -93,6 +94,7 @@ private:
     Physics2D physics;
     Pictures pictures;
     ParticleSystems particleSystems;
+    SpriteRenderers spriteRenderers;
     UISystem ui;
     DrawListBuilder drawListBuilder;
     DrawList drawList;

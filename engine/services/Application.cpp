@@ -4,8 +4,15 @@
 
 #include "engine/base/Debug.h"
 
+namespace {
+// Kinds of events the game counts, with room to spare; names longer than this are added the ordinary way.
+constexpr std::size_t SPARE_COUNTERS = 48;
+constexpr std::size_t COUNTER_NAME_ROOM = 40;
+} // namespace
+
 AppServices::AppServices() : previous(current) {
     current = this;
+    spareCounters.Reserve(SPARE_COUNTERS, COUNTER_NAME_ROOM);
 }
 
 AppServices::~AppServices() {
@@ -43,9 +50,8 @@ void Application::OpenURL(std::string_view url) {
 
 void CountEvent(std::string_view name, long long amount) {
     if (AppServices* services = AppServices::Current()) {
-        auto& counters = services->counters;
-        auto found = counters.find(name);
-        if (found == counters.end()) found = counters.emplace(std::string(name), 0).first;
+        auto [found, isNew] = services->spareCounters.FindOrAdd(services->counters, name);
+        if (isNew) found->second = 0;
         found->second += amount;
     }
 }

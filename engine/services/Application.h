@@ -9,6 +9,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Function.h"
+#include "engine/base/SpareNodes.h"
 #include "engine/services/Counters.h"
 
 class AppServices {
@@ -28,6 +29,8 @@ public:
     std::function<void(std::string_view)> openUrl;
     // Counters that the game and the report share (runs, deaths, ...).
     std::map<std::string, long long, std::less<>> counters;
+    // Events first counted in play take these, so counting them allocates nothing.
+    SpareNodes<std::map<std::string, long long, std::less<>>> spareCounters;
 
     // Local date and time; tests may fix it.
     std::chrono::system_clock::time_point Now() const;

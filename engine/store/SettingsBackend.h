@@ -25,6 +25,8 @@ constexpr std::string_view SIDE_FILE_SUFFIXES[] = {"-wal", "-shm"};
 // A new store is built under this suffix and renamed into place once its schema is committed, so a
 // kill during the first start never leaves a half-made store under the real name.
 constexpr std::string_view NEW_STORE_SUFFIX = ".new";
+// How a new store is built before that rename: no journal, no syncs (see CreateNewStore).
+constexpr const char* NEW_STORE_BUILD_SQL = "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; ";
 // Values that could not be written are tried again on the next write and at least this often.
 constexpr float RETRY_SECONDS = 3.0f;
 

@@ -16,6 +16,10 @@
 using namespace SettingsBackend;
 
 namespace {
+// Keys a game writes for the first time during play; longer keys, or more of them, are added the ordinary way.
+constexpr std::size_t SPARE_KEYS = 32;
+constexpr std::size_t SPARE_KEY_ROOM = 48;
+
 int Clamped(long long value) {
     return static_cast<int>(
         std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -27,6 +31,7 @@ bool Exec(sqlite3* database, const char* sql) {
 } // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path path) : file(std::move(path)) {
+    spareValues.Reserve(SPARE_KEYS, SPARE_KEY_ROOM, [](Entry& entry) { entry.key.reserve(SPARE_KEY_ROOM); });
     try {
         Open();
     } catch (const std::exception& error) {
@@ -85,7 +90,7 @@ bool SettingsStore::HasKey(std::string_view key) const {
 
 void SettingsStore::DeleteKey(std::string_view key) {
     auto found = values.find(key);
-    if (found != values.end()) values.erase(found);
+    if (found != values.end()) spareValues.Erase(values, found);
     Write(key, {Pending::Kind::Delete, 0});
 }
 
@@ -120,13 +125,14 @@ void SettingsStore::Close() {
 }
 
 SettingsStore::Entry& SettingsStore::Put(std::string_view key, Entry::Kind kind) {
-    auto found = values.find(key);
-    if (found == values.end()) found = values.emplace(std::string(key), Entry{}).first;
-    // A new kind replaces the old value entirely, so the report never shows a stale value of another kind.
-    Entry& entry = found->second;
-    entry = Entry{};
-    entry.key = found->first;
+    Entry& entry = spareValues.FindOrAdd(values, key).first->second;
+    // A new kind replaces the old value entirely, so the report never shows a stale value of another kind. The
+    // strings are cleared in place and keep their room: rewriting a value allocates nothing.
+    entry.key.assign(key);
     entry.kind = kind;
+    entry.intValue = 0;
+    entry.floatValue = 0.0f;
+    entry.stringValue.clear();
     return entry;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Function.h"
+#include "engine/base/SpareNodes.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -120,6 +121,8 @@ private:
 
     std::filesystem::path file;
     std::map<std::string, Entry, std::less<>> values;
+    // Keys first written in play (a first best score) take these, so such a write allocates nothing.
+    SpareNodes<std::map<std::string, Entry, std::less<>>> spareValues;
     std::map<std::string, Pending, std::less<>> pending;
     // Every key was deleted while the disk could not be written: the next flush clears the table first.
     bool isClearPending = false;

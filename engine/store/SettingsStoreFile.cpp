@@ -362,12 +362,25 @@ bool SettingsStore::CreateNewStore(std::string& reason) {
             std::filesystem::remove(WithSuffix(stale, suffix), ignored);
     sqlite3* made = nullptr;
     int rc = sqlite3_open_v2(fresh.c_str(), &made, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // The schema goes in with a plain rollback journal, which leaves no side file behind once it is closed.
-    if (rc == SQLITE_OK) rc = sqlite3_exec(made, CREATE_TABLE_SQL, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) reason = ErrorText(made, rc);
+    // The new file needs no journal and no sync while it is built: a build that fails or is cut short is thrown
+    // away, never renamed into place. Its last step puts it in write-ahead-log mode, synced once, so the store that
+    // is renamed is whole on disk and its first open has nothing left to switch. A journal and syncs for each step
+    // would cost eight fsyncs on the first start.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(made, (std::string(NEW_STORE_BUILD_SQL) + CREATE_TABLE_SQL).c_str(), nullptr, nullptr,
+                          nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(made, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    std::string mode;
+    if (rc == SQLITE_OK) rc = QueryText(made, JOURNAL_MODE_SQL, mode);
+    if (rc != SQLITE_OK)
+        reason = ErrorText(made, rc);
+    else if (mode != JOURNAL_MODE)
+        reason = "cannot switch to write-ahead logging (journal mode " + mode + ")";
     sqlite3_close(made);
+    if (rc == SQLITE_OK && mode != JOURNAL_MODE) rc = SQLITE_ERROR;
     if (rc != SQLITE_OK) {
-        std::filesystem::remove(fresh, ignored);
+        for (std::string_view suffix : {std::string_view{}, SIDE_FILE_SUFFIXES[0], SIDE_FILE_SUFFIXES[1]})
+            std::filesystem::remove(WithSuffix(fresh, suffix), ignored);
         return false;
     }
     std::error_code code;

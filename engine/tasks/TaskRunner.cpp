@@ -9,6 +9,8 @@
 #include "engine/base/Debug.h"
 
 namespace {
+// Tasks alive at once in a busy run are well under this; room for them is made with the runner, not in play.
+constexpr std::size_t RESERVED_TASKS = 256;
 TaskRunner* currentRunner = nullptr;
 
 // Frame sizes are rounded up to 64 bytes; frames above the largest class come from the heap.
@@ -118,6 +120,8 @@ void EndOfFrame::await_suspend(std::coroutine_handle<Task::promise_type> waiter)
 
 TaskRunner::TaskRunner() : previous(currentRunner) {
     currentRunner = this;
+    nodes.reserve(RESERVED_TASKS);
+    freeNodes.reserve(RESERVED_TASKS);
 }
 
 TaskRunner::~TaskRunner() {
@@ -141,6 +145,8 @@ int TaskRunner::Allocate(Task::Handle handle, TaskOwner* owner) {
     } else {
         index = static_cast<int>(nodes.size());
         nodes.emplace_back();
+        // Every node can be free at once: the free list grows with the nodes, never when a task ends.
+        freeNodes.reserve(nodes.capacity());
     }
     Node& node = nodes[index];
     uint32_t generation = node.generation;

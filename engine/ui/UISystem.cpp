@@ -229,9 +229,7 @@ void UISystem::ProcessPointer(World& world) {
         if (buttonUnder(Input::MousePosition()) != pressed || !pressed->interactable ||
             !pressed->GetGameObject().ActiveInHierarchy())
             return;
-        // The handler may destroy the button; it runs from a copy.
-        auto onClick = pressed->onClick;
-        if (onClick) onClick();
+        pressed->Click();
     };
     const bool down = Input::GetMouseButtonDown(0);
     const bool up = Input::GetMouseButtonUp(0);

@@ -23,7 +23,11 @@ void CharacterSkin::OnDestroy() {
 }
 
 void CharacterSkin::Apply() {
-    const int picture = Resources::LoadTexture(path + PurchaseManager::CurrentCharacter());
+    // Room for any character id, so switching characters does not grow it either.
+    texturePath.reserve(path.size() + 32);
+    texturePath.assign(path);
+    texturePath.append(PurchaseManager::CurrentCharacter());
+    const int picture = Resources::LoadTexture(texturePath);
     // An id without a picture (a character this version does not ship) keeps what is shown.
     if (picture < 0) return;
     if (SpriteRenderer* target = sprite.Get()) target->picture = picture;

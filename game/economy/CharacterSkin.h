@@ -26,4 +26,6 @@ public:
 
 private:
     int subscription = 0;
+    // The resource path of the picture shown, built here so that showing the skin again allocates nothing.
+    std::string texturePath;
 };

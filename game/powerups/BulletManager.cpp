@@ -77,7 +77,7 @@ void BulletManager::Update() {
         if (!bullet) continue;
         Transform& transform = bullet->transform;
         if (bullet->ActiveSelf())
-            transform.SetPosition(transform.Position() + transform.Rotation() * Vector3{0, rise, 0});
+            transform.SetPosition(transform.Position() + Math::Turn(transform.Rotation(), {0, rise, 0}));
         if (transform.Position().y > top) bullet->SetActive(false);
     }
 }

@@ -67,17 +67,20 @@ UIPowerUp::Row UIPowerUp::RowOf(std::string_view power) {
             &slowMoPowerButtonValue, &slowMoPowerLevelValue, &slowMoPowerRowAnim};
 }
 
-std::string UIPowerUp::LevelId(const Row& row, int level) {
-    // The pictures carry the ids; a row built without them falls back to the ids' pattern.
+std::string_view UIPowerUp::LevelId(const Row& row, int level, std::string& built) {
+    // The pictures carry the ids (read in place: the page reads them at every run's start); a row built without
+    // them falls back to the ids' pattern, made in `built`.
     if (const Image* picture = (*row.pictures)[static_cast<std::size_t>(level)].Get())
         return picture->GetGameObject().name;
-    return std::string(row.power) + std::to_string(level);
+    built = std::string(row.power) + std::to_string(level);
+    return built;
 }
 
 int UIPowerUp::ReadRow(const Row& row) {
     int level = 0;
+    std::string built;
     for (int i = 0; i < LEVEL_COUNT; ++i) {
-        const bool isOwned = StoreManager::IsPurchased(LevelId(row, i));
+        const bool isOwned = StoreManager::IsPurchased(LevelId(row, i, built));
         if (isOwned) level = i;
         if (Image* picture = (*row.pictures)[static_cast<std::size_t>(i)].Get())
             picture->color = isOwned ? unlockedColor : lockedColor;
@@ -133,7 +136,8 @@ void UIPowerUp::BuyNextLevel(const Row& row) {
         if (Animator* shake = row.shake->Get()) shake->SetTrigger(NOT_ENOUGH_COINS);
         return;
     }
-    StoreManager::Buy(LevelId(row, level + 1));
+    std::string built;
+    StoreManager::Buy(LevelId(row, level + 1, built));
     UIPowerUp* page = UIHome::Instance && UIHome::Instance->uiPowerUp ? UIHome::Instance->uiPowerUp.Get() : this;
     page->CheckCurrentPowers();
 }

@@ -93,5 +93,5 @@ private:
     int ReadRow(const Row& row);
     void BuyNextLevel(const Row& row);
     // The catalogue id of the row's level picture.
-    static std::string LevelId(const Row& row, int level);
+    static std::string_view LevelId(const Row& row, int level, std::string& built);
 };

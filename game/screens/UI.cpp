@@ -60,14 +60,9 @@ void UI::HideHomeMenu(Callback isHidden) {
         Invoke(isHidden, true);
         return;
     }
-    Ref<UI> self = this;
-    Callback hidden = [self, home, isHidden = std::move(isHidden)](bool) {
-        Invoke(isHidden, true);
-        if (home) home->GetGameObject().SetActive(false);
-        if (self && self->tutorial) self->tutorial->SetActive(true);
-    };
-    // Started here, not on the home screen, so deactivating the home screen in the callback does not stop it.
-    StartTask(home->HidingHomeMenu(std::move(hidden)));
+    // Started here, not on the home screen, so switching the home screen off at its end does not stop it. The
+    // callback goes in as it is: wrapping it in another would allocate at every run's start.
+    StartTask(home->HidingHomeMenu(std::move(isHidden), this));
 }
 
 void UI::ShowGameOverMenu(Callback isShown) {

@@ -96,7 +96,7 @@ void UIHome::CheckToShowAlert() {
         purchaseAlert->SetActive(true);
 }
 
-Task UIHome::HidingHomeMenu(Callback isDone) {
+Task UIHome::HidingHomeMenu(Callback isDone, Ref<UI> controller) {
     if (!Instance) {
         co_await NextFrame();
         co_return;
@@ -120,6 +120,8 @@ Task UIHome::HidingHomeMenu(Callback isDone) {
     if (!self) co_return;
 
     Invoke(isDone, true);
+    if (self) GetGameObject().SetActive(false);
+    if (controller && controller->tutorial) controller->tutorial->SetActive(true);
     // The fade aims below zero so it surely ends invisible; leave the alpha at exactly 0.
     if (playButtonImage) playButtonImage->color.a = 0;
     co_await NextFrame();

@@ -14,6 +14,7 @@ class GameObject;
 class Image;
 class ParticleSystem;
 class Text;
+class UI;
 class UIPowerUp;
 class UISettings;
 
@@ -65,8 +66,9 @@ public:
 
     // Shows the coin-shop badge exactly when the balance is 100 coins or more.
     void CheckToShowAlert();
-    // The slide-out; the panel controller starts it on its own object. isDone runs with true at the end.
-    Task HidingHomeMenu(Callback isDone);
+    // The slide-out; the panel controller starts it on its own object. At the end isDone runs with true, then the
+    // home screen goes off and the controller's tutorial comes on.
+    Task HidingHomeMenu(Callback isDone, Ref<UI> controller);
     // The slide-in back to the resting places; isDone runs with true at the end.
     Task ShowingHomeMenu(Callback isDone);
     // Swaps the two button rows; ignored while a swap runs.

@@ -1,10 +1,11 @@
-// The replaced operator new counts every allocation, whatever form of new made it.
+// The replaced operator new counts every allocation, whatever form of new made it, on the thread that made it.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AllocationCounter.h"
@@ -28,4 +29,18 @@ TEST(AllocationCounterTest, EveryFormOfNewIsCounted) {
     for (int i = 0; i < 16; ++i)
         reserved.push_back(i);
     EXPECT_EQ(AllocationCounter::Count(), warm);
+}
+
+TEST(AllocationCounterTest, AWorkersAllocationsAreItsOwn) {
+    uint64_t workerCount = 0;
+    std::thread worker([&workerCount] {
+        const uint64_t start = AllocationCounter::Count();
+        auto block = std::make_unique<std::string>(100, 'x');
+        workerCount = AllocationCounter::Count() - start;
+    });
+    const uint64_t started = AllocationCounter::Count();
+    worker.join();
+    // Starting a thread allocates its state here; what the worker made is counted there only.
+    EXPECT_EQ(AllocationCounter::Count(), started);
+    EXPECT_EQ(workerCount, 2u);
 }

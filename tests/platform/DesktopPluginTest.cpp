@@ -1,6 +1,6 @@
 // The plug-in stand-in's share: Base64 PNG in, a file under shares/ out, never over an earlier one;
 // bad text, a payload that is not a PNG and an unwritable folder each log one line and write nothing.
-// Also the local game service's own file: a damaged one is set aside.
+// Also the local game service's own file: a damaged one is set aside, a new one appears whole.
 
 #include <gtest/gtest.h>
 
@@ -111,4 +111,31 @@ TEST_F(DesktopPluginTest, ADamagedGameServiceFileIsSetAsideAndScoresStillRecord)
     // Another process on the same folder reads what was recorded.
     LocalGameService reopened(file, true, dispatch, [] { return std::chrono::system_clock::now(); });
     EXPECT_EQ(reopened.TopScores("board", 10).size(), 1u);
+}
+
+// A first start builds the file under a temporary name and renames it whole, already in write-ahead-log mode; what a
+// start killed while building left there is dropped.
+TEST_F(DesktopPluginTest, ANewGameServiceFileAppearsWholeAndLeftoversOfAKilledStartGo) {
+    const std::filesystem::path file = dir.Path() / LocalGameService::FILE_NAME;
+    const std::filesystem::path fresh = dir.Path() / (std::string(LocalGameService::FILE_NAME) + ".new");
+    std::ofstream(fresh, std::ios::binary) << "left by a start killed early";
+    std::ofstream(dir.Path() / (fresh.filename().string() + "-journal"), std::ios::binary) << "half a journal";
+    {
+        LocalGameService service(file, true, dispatch, [] { return std::chrono::system_clock::now(); });
+        service.ReportScore("board", 7);
+    }
+    EXPECT_TRUE(lines.size() == 1 && lines[0].find("score 7") != std::string::npos) << lines.front();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{LocalGameService::FILE_NAME});
+    // The file format's read and write versions, 2 for write-ahead logging.
+    std::string header(20, '\0');
+    std::ifstream(file, std::ios::binary).read(header.data(), 20);
+    EXPECT_EQ(header.substr(0, 6), "SQLite");
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
+    LocalGameService reopened(file, true, dispatch, [] { return std::chrono::system_clock::now(); });
+    ASSERT_EQ(reopened.TopScores("board", 10).size(), 1u);
+    EXPECT_EQ(reopened.TopScores("board", 10)[0].value, 7);
 }

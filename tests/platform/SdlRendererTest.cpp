@@ -156,38 +156,100 @@ TEST_F(SdlRendererTest, APictureIsUploadedAgainWhenItsVersionChanges) {
     EXPECT_NEAR(At(Draw(), 45, 80).g, 128, 2);
 }
 
-// A window's renderer keeps no second copy of what it uploaded; the texture goes on drawing, the size stays readable,
-// a shared copy elsewhere is left alone, and a new version is uploaded from its own pixels.
-TEST_F(SdlRendererTest, AnUploadedPictureLetsGoOfItsPixelsWhenTheRendererDropsThem) {
-    Picture picture(4, 2);
-    picture.Fill(RED);
-    const int kept = pictures.Add("kept", picture);
-    Pictures shared;
-    shared.Add("swatch", picture);
-    pictures.AddAll(shared);
-    const int id = pictures.Find("swatch");
-    DrawItem item = Quad(0, 0, 90, 160, Color::White());
-    item.picture = kept;
-    list.items = {item};
+// A window's renderer keeps no second copy of what it uploaded: the texture goes on drawing without the pixels, and
+// when the textures are lost (a device reset) the picture is made again from its recipe and the text rendered again.
+TEST_F(SdlRendererTest, AnUploadedPictureLetsGoOfItsPixelsAndIsMadeAgainWhenTheTexturesAreLost) {
+    int runs = 0;
+    auto swatch = [&runs](Color color) {
+        return [&runs, color] {
+            runs++;
+            Picture picture(4, 2);
+            picture.Fill(color);
+            return picture;
+        };
+    };
+    Picture plain(4, 2);
+    plain.Fill(GREEN);
+    const int kept = pictures.Add("kept", plain);
+    const int id = pictures.Add("swatch", swatch(RED));
+    Text text;
+    text.text = "Hi";
+    text.fontSize = 30;
+    DrawItem label = Quad(0, 0, 90, 40, Color::White());
+    label.kind = DrawItem::Kind::Text;
+    label.text = &text;
+    label.textKey = DrawItem::KeyOf(text);
+    DrawItem item = Quad(0, 60, 90, 160, Color::White());
+    item.picture = id;
+    list.items = {item, label};
     EXPECT_EQ(At(Draw(), 45, 80), (Rgb{255, 0, 0}));
-    EXPECT_FALSE(pictures.Get(kept).pixels.empty()) << "kept unless asked";
+    EXPECT_TRUE(pictures.IsDrawn(id)) << "kept unless asked";
 
     renderer->SetDropsUploadedPixels(true);
-    list.items[0].picture = id;
+    pictures.Add("swatch", swatch(RED));
     const int version = pictures.Version(id);
     EXPECT_EQ(At(Draw(), 45, 80), (Rgb{255, 0, 0}));
-    EXPECT_TRUE(pictures.Get(id).pixels.empty());
-    EXPECT_EQ(pictures.Get(id).width, 4);
-    EXPECT_EQ(pictures.Get(id).height, 2);
+    EXPECT_FALSE(pictures.IsDrawn(id));
     EXPECT_EQ(pictures.Version(id), version) << "dropping is no new version";
-    EXPECT_EQ(shared.Get(shared.Find("swatch")).pixels.size(), 4u * 2 * Picture::CHANNELS);
     list.clearColor = GREEN;
     EXPECT_EQ(At(Draw(), 45, 80), (Rgb{255, 0, 0})) << "the texture stays";
+    EXPECT_EQ(runs, 2);
 
-    picture.Fill(BLUE);
-    pictures.Add("swatch", picture);
-    EXPECT_EQ(At(Draw(), 45, 80), (Rgb{0, 0, 255}));
-    EXPECT_TRUE(pictures.Get(id).pixels.empty());
+    const long long textBuilds = renderer->Texts().BuildCount();
+    renderer->ForgetTextures();
+    const RgbPicture again = Draw();
+    EXPECT_EQ(At(again, 45, 80), (Rgb{255, 0, 0})) << "made again, not missing";
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(pictures.IsDrawn(id));
+    EXPECT_EQ(renderer->Texts().BuildCount(), textBuilds + 1);
+    int white = 0;
+    for (int x = 0; x < WIDTH; ++x)
+        for (int y = 0; y < 40; ++y)
+            white += At(again, x, y) == Rgb{255, 255, 255};
+    EXPECT_GT(white, 0) << "the text is drawn again";
+
+    // Pixels added as they are cannot be made again: they stay.
+    list.items[0].picture = kept;
+    EXPECT_EQ(At(Draw(), 45, 80), (Rgb{0, 255, 0}));
+    EXPECT_TRUE(pictures.IsDrawn(kept));
+    renderer->ForgetTextures();
+    EXPECT_EQ(At(Draw(), 45, 80), (Rgb{0, 255, 0}));
+}
+
+// A window's start draws the first frame's glyphs before the renderer exists: the renderer that takes the cache
+// uploads them without drawing them again, alike to the pixel, and a text changed meanwhile is drawn anew.
+TEST_F(SdlRendererTest, TextsPreparedBeforeTheRendererAreUploadedNotDrawnAgain) {
+    list.clearColor = Color::Black();
+    Text text;
+    text.text = "Hi";
+    text.fontSize = 30;
+    DrawItem item = Quad(0, 60, 90, 100, Color::White());
+    item.kind = DrawItem::Kind::Text;
+    item.text = &text;
+    item.textKey = DrawItem::KeyOf(text);
+    list.items = {item};
+    const RgbPicture expected = Draw();
+    auto takeOver = [&](std::unique_ptr<SdlTextCache> cache) {
+        renderer.reset();
+        renderer = std::make_unique<SdlRenderer>(target->GetRenderer(), pictures, std::move(cache));
+        renderer->SetPlayArea(PlayArea::Fit(WIDTH, HEIGHT));
+    };
+
+    auto cache = std::make_unique<SdlTextCache>(nullptr, fonts);
+    SdlRenderer::PrepareTexts(list, *cache);
+    EXPECT_EQ(cache->BuildCount(), 1);
+    takeOver(std::move(cache));
+    EXPECT_TRUE(Draw().pixels == expected.pixels);
+    EXPECT_EQ(renderer->Texts().BuildCount(), 1) << "uploaded, not drawn again";
+
+    cache = std::make_unique<SdlTextCache>(nullptr, fonts);
+    SdlRenderer::PrepareTexts(list, *cache);
+    takeOver(std::move(cache));
+    text.text = "Hi, you";
+    const RgbPicture changed = Draw();
+    EXPECT_EQ(renderer->Texts().BuildCount(), 2);
+    EXPECT_GT(InkColumns(changed).second - InkColumns(changed).first,
+              InkColumns(expected).second - InkColumns(expected).first);
 }
 
 TEST_F(SdlRendererTest, ARoundedRectangleCutsItsCornersOnly) {

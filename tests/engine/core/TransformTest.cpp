@@ -108,6 +108,32 @@ TEST(Transform, CachedWorldValuesFollowEveryChangeUpAndDownTheChain) {
         {"mid to the top, local kept", [](Chain& c) { c.mid.transform.SetParent(nullptr, false); }},
         {"the other root under the leaf", [](Chain& c) { c.other.transform.SetParent(&c.leaf.transform); }},
         {"sibling order changed", [](Chain& c) { c.sibling.transform.SetSiblingIndex(0); }},
+        // Values are refreshed one at a time: a child's value read alone under a stale parent,
+        // then the parent changed again, must not be kept.
+        {"root turned, leaf's position read alone, root turned again",
+         [](Chain& c) {
+             c.root.transform.Rotate({0, 0, 1}, 47);
+             (void)c.leaf.transform.Position();
+             c.root.transform.Rotate({0, 0, 1}, 47);
+         }},
+        {"root scaled, leaf's rotation read alone, root scaled again",
+         [](Chain& c) {
+             c.root.transform.SetLocalScale({0.25f, 4, 1});
+             (void)c.leaf.transform.Rotation();
+             c.root.transform.SetLocalScale({3, 0.5f, 1});
+         }},
+        {"root moved, leaf's scale read alone, root moved again",
+         [](Chain& c) {
+             c.root.transform.SetLocalPosition({-4, 1, 0});
+             (void)c.leaf.transform.LossyScale();
+             c.root.transform.SetLocalPosition({3, 2, 0});
+         }},
+        {"mid moved and its position read, then turned",
+         [](Chain& c) {
+             c.mid.transform.SetLocalPosition({1, 1, 0});
+             (void)c.mid.transform.Position();
+             c.mid.transform.SetLocalEulerAngles({0, 0, 15});
+         }},
     };
     for (const Case& test : cases) {
         Chain chain;
@@ -150,4 +176,29 @@ TEST(Transform, AChildThatEscapesItsDestroyedParentFollowsItsNewOne) {
     chain.other.transform.SetLocalPosition({7, 7, 0});
     EXPECT_GT(glm::length(chain.leaf.transform.Position() - before), 1) << "moved with its new parent";
     ExpectMatchesTheWalk(left, "new parent moved");
+}
+
+TEST(Transform, RotateTurnsByWhatItIsAskedWhenTheTurnRepeatsOrChanges) {
+    EngineHarness h;
+    Transform& t = h.engine->CreateObject("spinner").transform;
+    struct Turn {
+        Vector3 axis;
+        float degrees;
+    };
+    // Repeats, where the kept turn is reused, between changes of axis, length and angle.
+    const std::vector<Turn> turns = {{{0, 0, 1}, 5},     {{0, 0, 1}, 5}, {{1, 0, 0}, 5},      {{1, 0, 0}, 5},
+                                     {{0, 0, 3}, 5},     {{0, 0, 1}, 5}, {{0, 0, 1}, -12.5f}, {{0, 0, 1}, 0.0f},
+                                     {{0, 0, 1}, -0.0f}, {{0, 1, 0}, 5}, {{0, 0, 0}, 5},      {{0, 0, 1}, 5}};
+    Quaternion expected(1, 0, 0, 0);
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const Turn& turn = turns[i];
+        t.Rotate(turn.axis, turn.degrees);
+        if (glm::dot(turn.axis, turn.axis) > 0)
+            expected = glm::normalize(expected * glm::angleAxis(glm::radians(turn.degrees), glm::normalize(turn.axis)));
+        const Quaternion local = t.LocalRotation(), world = t.Rotation();
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(local[c], expected[c]) << "turn " << i << ", component " << c;
+            EXPECT_EQ(world[c], expected[c]) << "turn " << i << ", component " << c;
+        }
+    }
 }

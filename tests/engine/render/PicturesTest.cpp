@@ -171,3 +171,47 @@ TEST(PicturesTest, ADamagedOrStaleEntryIsDrawnAgainAndReplaced) {
         EXPECT_EQ(runs, before + 1);
     }
 }
+
+// A window's builder leaves what it draws in the cache, not in memory; a picture let go of after its upload is read
+// back from the cache, or drawn again where there is none, so it can always be uploaded anew.
+TEST(PicturesTest, PicturesLeftInTheCacheOrLetGoOfAreMadeAgainWhenNeeded) {
+    std::atomic<int> runs = 0;
+    auto fill = [&runs](Pictures& pictures) {
+        for (uint8_t i = 0; i < 3; ++i)
+            pictures.Add("p" + std::to_string(i), Counted(runs, i));
+    };
+    {
+        TempDir dir;
+        ActiveCache cache(dir.Path(), "build-1");
+        Pictures pictures;
+        fill(pictures);
+        PictureBuilder builder;
+        builder.Start(pictures, false);
+        builder.Finish();
+        EXPECT_EQ(runs, 3);
+        EXPECT_TRUE(pictures.Undrawn().empty()) << "made, so a second Start leaves them";
+        for (int id = 0; id < 3; ++id)
+            EXPECT_FALSE(pictures.IsDrawn(id));
+        EXPECT_EQ(pictures.Get(2).pixels[0], 2);
+        pictures.DropPixels(2);
+        EXPECT_FALSE(pictures.IsDrawn(2));
+        EXPECT_EQ(pictures.Get(2).pixels[0], 2);
+        EXPECT_EQ(runs, 3) << "read back from the cache twice";
+    }
+    // No cache: the builder keeps what it drew, and a picture let go of is drawn again.
+    Pictures pictures;
+    fill(pictures);
+    PictureBuilder builder;
+    builder.Start(pictures, false);
+    builder.Finish();
+    EXPECT_EQ(runs, 6);
+    EXPECT_TRUE(pictures.IsDrawn(1));
+    pictures.DropPixels(1);
+    EXPECT_EQ(pictures.Get(1).pixels[0], 1);
+    EXPECT_EQ(runs, 7);
+    // Pixels added as they are cannot be made again: they stay.
+    Picture plain(1, 1);
+    const int id = pictures.Add("plain", plain);
+    pictures.DropPixels(id);
+    EXPECT_TRUE(pictures.IsDrawn(id));
+}

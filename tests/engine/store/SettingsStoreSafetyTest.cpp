@@ -120,7 +120,9 @@ TEST_F(SettingsSafetyTest, AnAddIsMadeOnTheFileSoASecondWriterLosesNothing) {
 
 TEST_F(SettingsSafetyTest, AnEmptyFileIsANewStoreAndANewStoreAppearsWhole) {
     WriteBytes(file, "");
-    WriteBytes(fs::path(file) += SettingsBackend::NEW_STORE_SUFFIX, "left by a start killed early");
+    const fs::path fresh = fs::path(file) += SettingsBackend::NEW_STORE_SUFFIX;
+    WriteBytes(fresh, "left by a start killed early");
+    WriteBytes(fs::path(fresh) += SettingsBackend::SIDE_FILE_SUFFIXES[0], "and half a log");
     {
         SettingsStore store(file);
         EXPECT_TRUE(store.IsPersistent());
@@ -128,8 +130,13 @@ TEST_F(SettingsSafetyTest, AnEmptyFileIsANewStoreAndANewStoreAppearsWhole) {
     }
     EXPECT_TRUE(logLines.empty()) << logLines.front();
     EXPECT_TRUE(SetAsideFiles().empty());
-    EXPECT_FALSE(fs::exists(fs::path(file) += SettingsBackend::NEW_STORE_SUFFIX));
+    for (std::string_view suffix : {std::string_view{}, SettingsBackend::SIDE_FILE_SUFFIXES[0]})
+        EXPECT_FALSE(fs::exists(fs::path(fresh) += suffix)) << suffix;
     EXPECT_EQ(SettingsStore(file).GetInt("coins"), 3);
+    // Renamed into place already in write-ahead-log mode (the format's read and write versions are 2).
+    const std::string header = ReadBytes(file).substr(0, 20);
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
 }
 
 TEST_F(SettingsSafetyTest, HandEditedValuesAreReadClampedWithOneLineEach) {

@@ -1,13 +1,20 @@
 // Steady play with the field full (blocks, coins and pickups falling, slow motion switching, a
-// bullet stream firing) makes no heap allocation per frame once the pools are warm.
+// bullet stream firing) makes no heap allocation per frame once the pools are warm, and neither do
+// a game over, the menu after it and the next run's start.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/AllocationCounter.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
+#include "game/flow/CONSTANT.h"
 #include "game/powerups/BulletManager.h"
 #include "game/powerups/BulletMode.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/SlowMotion.h"
+#include "game/screens/UIHome.h"
 #include "tests/game/playfield/FallingFixture.h"
 
 namespace {
@@ -86,4 +93,69 @@ TEST_F(FallingFixture, StreamsOfBulletsAndSlowMotionAllocateNothingOnceTheSceneS
     EXPECT_GT(game.Counter("blocksShot"), shot);
     EXPECT_EQ(Spawner().enemyList.size(), pooled);
     EXPECT_EQ(powers.bulletManagers.size(), 1u);
+}
+
+// A whole turn of the game after the first run's warm-up, with blocks falling: the box hit by a
+// block, the game-over menu with the box in the character's picture, the first best score of a
+// fresh store, Play tapped on the menu that came back, and the next run through its own warm-up:
+// no frame allocates. The best is on disk at the end of the game-over frame.
+TEST_F(FallingFixture, AGameOverAndTheNextRunsStartAllocateNothing) {
+    ASSERT_TRUE(game.Tap("playButton"));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
+    BoxCollider2D& box = *Player::Instance->GetGameObject().GetComponent<BoxCollider2D>();
+    box.enabled = false;
+    game.Step(120);
+    ASSERT_FALSE(Prefs::HasKey(CONSTANT::BEST_SCORE_KEY)) << "a fresh store has no best yet";
+
+    uint64_t before = AllocationCounter::Count();
+    game.Step(300);
+    box.enabled = true;
+    Place<FallingObject>(BLOCK, BoxPosition());
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isGameOver.Get(); }, 5));
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u) << "from the warm run to its game over";
+
+    const float best = ScoreManager::GetBestScore();
+    EXPECT_GT(best, 6.9f);
+    {
+        SettingsStore disk(game.engine->Settings().File());
+        EXPECT_EQ(disk.GetFloat(CONSTANT::BEST_SCORE_KEY), best);
+    }
+
+    before = AllocationCounter::Count();
+    ASSERT_TRUE(game.StepUntil(
+        [] {
+            return UIHome::Instance && UIHome::Instance->playButton &&
+                   std::abs(UIHome::Instance->playButton->transform.LocalPosition().x) < 1e-3f;
+        },
+        180));
+    game.Step(30);
+    ASSERT_TRUE(game.Tap("playButton"));
+    ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
+    box.enabled = false;
+    game.Step(300);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u) << "from the game-over menu into the next run";
+    EXPECT_EQ(game.Counter("runs"), 2);
+    EXPECT_GT(game.Counter("blocksReleased"), 0);
+}
+
+// On the desktop the arrows tilt the platform in a run, and the keyboard's focus looks for the
+// buttons in reach at each arrow: once both ways were pressed, no press allocates.
+TEST_F(FallingFixture, ArrowKeysInARunAllocateNothing) {
+    ASSERT_TRUE(game.StartRun());
+    Player::Instance->GetGameObject().GetComponent<BoxCollider2D>()->enabled = false;
+    const auto press = [&](Key key) {
+        Input::QueueKeyDown(key);
+        game.Step(10);
+        Input::QueueKeyUp(key);
+        game.Step(10);
+    };
+    press(Key::Left);
+    press(Key::Right);
+    game.Step(120);
+    const uint64_t before = AllocationCounter::Count();
+    for (int i = 0; i < 10; ++i) {
+        press(Key::Left);
+        press(Key::Right);
+    }
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u) << "over 20 presses";
 }
