@@ -2,7 +2,6 @@
 // started again every few frames: after warm-up the pools must cover everything (0 per frame).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "app/AllocationCounter.h"

@@ -2,8 +2,6 @@
 // timed action from start to finish.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "bench/support/BenchGame.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
