@@ -138,12 +138,6 @@ std::filesystem::path Shell::DefaultDataDir() {
 }
 
 int Shell::Run() {
-#if defined(__GLIBC__)
-    // Buffers of 64 KiB and more (pictures on their way to the GPU, sound payloads read from the cache) come from
-    // the system and go back to it when freed. glibc's default threshold slides up after the first such free and
-    // then keeps them in the heap, where the freed space stays resident: about 3 MiB of a windowed run.
-    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
-#endif
     std::string error;
     if (!options.script.empty() && !script.Load(options.script, error)) {
         std::fprintf(stderr, "skelmo: %s\n", error.c_str());
@@ -291,6 +285,14 @@ void Shell::MarkFirstFrame() {
     if (hasPresented) return;
     hasPresented = true;
     firstFrameMillis = MicrosSince(processStart) / 1000.0;
+#if defined(__GLIBC__)
+    // From here on buffers of 64 KiB and more (pictures on their way to the GPU, sound payloads read from the
+    // cache) come from the system and go back to it when freed. glibc's default threshold slides up after the first
+    // such free and then keeps them in the heap, where the freed space stays resident (about 3 MiB of a windowed
+    // run). Not before the first frame: the content thread's maps and unmaps would hold up the window's opening,
+    // which maps the display's libraries at the same time.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
+#endif
 }
 
 bool Shell::WriteScreenshot(Renderer& renderer, const std::filesystem::path& file) {

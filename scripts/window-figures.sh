@@ -2,11 +2,11 @@
 # The windowed start and the windowed memory, measured beside the yardstick: a bare SDL program
 # (tools/bare_window) that opens a window of the game's size and presents one frame.
 #
-#   scripts/window-figures.sh [BUILD_DIR] [PAIRS]      (defaults: build-rel, 11; 0 pairs: memory only)
+#   scripts/window-figures.sh [BUILD_DIR] [PAIRS]      (defaults: build-rel, 12; 0 pairs: memory only)
 #
 # In ONE Xvfb it runs bare_window, `bare_window --textured` (the same frame with one texture drawn over it) and
-# `skelmo --frames 1` in turn PAIRS times, each round giving the ratios game ÷ bare of firstFrameMillis, and prints
-# their medians. The game uses a warm data folder and a warm cache
+# `skelmo --frames 1` in turn PAIRS times (the order turning each round), each round giving the ratios game ÷ bare
+# of firstFrameMillis, and prints their medians. The game uses a warm data folder and a warm cache
 # (one run before the pairs makes both), so the figure is the start a player sees from the second start on.
 # Then it measures peak RSS (`/usr/bin/time -v`) of bare_window and of the game after
 # `--autoplay --seed 1 --frames 1200`, with the display's renderer (Mesa's llvmpipe under Xvfb) and with SDL's
@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-rel}
-pairs=${2:-11}
+pairs=${2:-12}
 for program in "$build/skelmo" "$build/bare_window"; do
     [ -x "$program" ] || { echo "window-figures: $program is missing; build it first (cmake --build $build --target skelmo bare_window)" >&2; exit 2; }
 done
@@ -31,11 +31,17 @@ game="$build/skelmo --frames 1 --report --consent accepted --data-dir $work/data
 # Warm the data folder, the picture and sound cache and the system's file cache.
 $game >/dev/null 2>&1
 "$build/bare_window" >/dev/null
+bare() { "$build/bare_window" "$@" | sed -n "s/.*\"firstFrameMillis\":\([0-9.]*\).*/${1:-bare} \1/p"; }
+game() { $game 2>/dev/null | sed -n 's/.*"firstFrameMillis":\([0-9.]*\).*/game \1/p'; }
+# A run just after another measures a little slower (seen with every program in every place), so the
+# order turns each round and every program takes each place equally often.
 i=0
 while [ "$i" -lt "$pairs" ]; do
-    "$build/bare_window" | sed -n 's/.*"firstFrameMillis":\([0-9.]*\).*/bare \1/p'
-    "$build/bare_window" --textured | sed -n 's/.*"firstFrameMillis":\([0-9.]*\).*/textured \1/p'
-    $game 2>/dev/null | sed -n 's/.*"firstFrameMillis":\([0-9.]*\).*/game \1/p'
+    case $((i % 3)) in
+    0) bare; bare --textured; game ;;
+    1) bare --textured; game; bare ;;
+    2) game; bare; bare --textured ;;
+    esac
     i=$((i + 1))
 done
 SH
@@ -47,7 +53,7 @@ import statistics, sys
 times = {"bare": [], "textured": [], "game": []}
 for line in open(sys.argv[1]):
     kind, value = line.split()
-    times[kind].append(float(value))
+    times[kind.lstrip("-")].append(float(value))
 bare, textured, game = times["bare"], times["textured"], times["game"]
 if not game or len(bare) != len(game) or len(textured) != len(game):
     sys.exit("window-figures: a run printed no firstFrameMillis")
