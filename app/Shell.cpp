@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +68,7 @@ constexpr const char* WINDOW_WIDTH_KEY = "window_width";
 constexpr const char* WINDOW_HEIGHT_KEY = "window_height";
 constexpr const char* OLD_LOG_FILE = "skelmo.old.log";
 constexpr std::uintmax_t MAX_LOG_BYTES = 1 << 20;
+[[maybe_unused]] constexpr int LARGE_BUFFER_BYTES = 64 * 1024;
 
 double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -134,6 +138,12 @@ std::filesystem::path Shell::DefaultDataDir() {
 }
 
 int Shell::Run() {
+#if defined(__GLIBC__)
+    // Buffers of 64 KiB and more (pictures on their way to the GPU, sound payloads read from the cache) come from
+    // the system and go back to it when freed. glibc's default threshold slides up after the first such free and
+    // then keeps them in the heap, where the freed space stays resident: about 3 MiB of a windowed run.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
+#endif
     std::string error;
     if (!options.script.empty() && !script.Load(options.script, error)) {
         std::fprintf(stderr, "skelmo: %s\n", error.c_str());

@@ -2,10 +2,10 @@
 // started again every few frames: after warm-up the pools must cover everything (0 per frame).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "app/AllocationCounter.h"
+#include "bench/support/BenchGame.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,9 +21,7 @@ constexpr int RESTARTED = 100;
 constexpr float FRAME = 1.0f / 60;
 
 void FrameWithThousandActions(benchmark::State& state) {
-    auto dir = std::filesystem::temp_directory_path() / "skelmo-bench";
-    std::filesystem::create_directories(dir);
-    Engine engine(dir);
+    Engine engine(BenchDir("skelmo-bench-actions"));
     auto& owner = engine.CreateObject("owner").AddComponent<Owner>();
     std::vector<GameObject*> targets;
     for (int i = 0; i < ACTIONS; ++i) {

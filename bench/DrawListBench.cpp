@@ -5,36 +5,14 @@
 //   build/skelmo_bench --benchmark_filter=DrawList
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "content/Game.h"
-#include "engine/base/ProcessWide.h"
+#include "bench/support/BenchGame.h"
 #include "engine/render/DrawList.h"
-#include "engine/runtime/Engine.h"
-#include "engine/services/Random.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 
 namespace {
-constexpr float FRAME = 1.0f / 60.0f;
-
-std::filesystem::path BenchDir() {
-    auto dir = std::filesystem::temp_directory_path() / "skelmo-bench-drawlist";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-struct StartedGame {
-    StartedGame() : engine((ResetProcessWide(), BenchDir())) {
-        Random::InitState(1);
-        Game::Start(engine);
-        // The home menu's entrance takes well under two seconds.
-        for (int i = 0; i < 120; ++i)
-            engine.Step(FRAME);
-    }
-    Engine engine;
-};
+// The home menu's entrance takes well under two seconds.
+constexpr int HOME_FRAMES = 120;
 
 void Measure(benchmark::State& state, Engine& engine) {
     DrawList list;
@@ -51,19 +29,18 @@ void Measure(benchmark::State& state, Engine& engine) {
 }
 
 void DrawListHome(benchmark::State& state) {
-    StartedGame game;
+    BenchGame game("skelmo-bench-drawlist", HOME_FRAMES);
     Measure(state, game.engine);
 }
 BENCHMARK(DrawListHome)->Unit(benchmark::kMicrosecond);
 
 void DrawListPlay(benchmark::State& state) {
-    StartedGame game;
+    BenchGame game("skelmo-bench-drawlist", HOME_FRAMES);
     GameManager::Instance->DoPlay();
     for (int i = 0; i < 120 && !GlobalData::isInGamePlay; ++i)
-        game.engine.Step(FRAME);
+        game.Step(1);
     // A second of play, so blocks are on their way down.
-    for (int i = 0; i < 60; ++i)
-        game.engine.Step(FRAME);
+    game.Step(60);
     state.counters["inPlay"] = GlobalData::isInGamePlay ? 1 : 0;
     Measure(state, game.engine);
 }

@@ -11,12 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <vector>
 
-#include "content/Game.h"
-#include "engine/base/ProcessWide.h"
+#include "bench/support/BenchGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Random.h"
@@ -42,13 +40,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 // Coins and pickups kept in the air at the busy moment.
 constexpr int PICKUPS_IN_AIR = 6;
 constexpr int TOP_UP_EVERY = 30;
-
-std::filesystem::path BenchDir() {
-    auto dir = std::filesystem::temp_directory_path() / "skelmo-bench-playfield";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 struct Population {
     int blocks = 0, pickups = 0, bullets = 0;
@@ -110,11 +101,8 @@ void Maintain(Engine& engine) {
 }
 
 // The game in play with a shield that never breaks, endless slow motion and an endless bullet stream.
-struct BusyGame {
-    BusyGame() : engine((ResetProcessWide(), BenchDir())) {
-        Random::InitState(1);
-        Game::Start(engine);
-        engine.Step(FRAME);
+struct BusyGame : BenchGame {
+    BusyGame() : BenchGame("skelmo-bench-playfield", 1) {
         GameManager::Instance->DoPlay();
         for (int i = 0; i < 60 && !GlobalData::isInGamePlay; ++i)
             engine.Step(FRAME);
@@ -146,7 +134,6 @@ struct BusyGame {
         average = {static_cast<int>(blocks / SAMPLES), static_cast<int>(pickups / SAMPLES),
                    static_cast<int>(bullets / SAMPLES)};
     }
-    Engine engine;
     Population average;
 };
 

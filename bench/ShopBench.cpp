@@ -5,59 +5,37 @@
 //   build/skelmo_bench --benchmark_filter=Menu
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "content/Game.h"
-#include "engine/base/ProcessWide.h"
-#include "engine/runtime/Engine.h"
+#include "bench/support/BenchGame.h"
 #include "game/screens/Buttons.h"
 #include "game/screens/UIHome.h"
 #include "game/toolkit/CelebrationParticleSystem.h"
 
 namespace {
-constexpr float FRAME = 1.0f / 60.0f;
-
-std::filesystem::path BenchDir() {
-    auto dir = std::filesystem::temp_directory_path() / "skelmo-bench-shop";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-struct Menus {
-    Menus() : engine((ResetProcessWide(), BenchDir())) {
-        Game::Start(engine);
-        for (int i = 0; i < 30; ++i)
-            engine.Step(FRAME);
-    }
-    Engine engine;
-};
+constexpr int SETTLE_FRAMES = 30;
 
 void MenuHomeFrame(benchmark::State& state) {
-    Menus menus;
+    BenchGame menus("skelmo-bench-shop", SETTLE_FRAMES);
     for (auto _ : state)
-        menus.engine.Step(FRAME);
+        menus.engine.Step(BenchGame::FRAME);
 }
 BENCHMARK(MenuHomeFrame)->Unit(benchmark::kMicrosecond);
 
 void MenuShopFrame(benchmark::State& state) {
-    Menus menus;
+    BenchGame menus("skelmo-bench-shop", SETTLE_FRAMES);
     Buttons::Instance->Purchase();
-    for (int i = 0; i < 30; ++i)
-        menus.engine.Step(FRAME);
+    menus.Step(SETTLE_FRAMES);
     for (auto _ : state)
-        menus.engine.Step(FRAME);
+        menus.engine.Step(BenchGame::FRAME);
 }
 BENCHMARK(MenuShopFrame)->Unit(benchmark::kMicrosecond);
 
 void MenuHomeWithFireworksFrame(benchmark::State& state) {
-    Menus menus;
+    BenchGame menus("skelmo-bench-shop", SETTLE_FRAMES);
     // The NEW BEST badge shows with its fireworks going off.
     UIHome::Instance->newRecord->SetActive(true);
-    for (int i = 0; i < 60; ++i)
-        menus.engine.Step(FRAME);
+    menus.Step(60);
     for (auto _ : state)
-        menus.engine.Step(FRAME);
+        menus.engine.Step(BenchGame::FRAME);
 }
 BENCHMARK(MenuHomeWithFireworksFrame)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchGame.h"
 #include "content/Game.h"
 #include "content/SceneValues.h"
 #include "content/art/CharacterArt.h"
@@ -32,13 +33,6 @@
 #include "platform/FontFiles.h"
 
 namespace {
-std::filesystem::path BenchDir() {
-    auto dir = std::filesystem::temp_directory_path() / "skelmo-bench-startup";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 // Every picture of the game's art as recipes, none drawn.
 Pictures AllArt() {
     Pictures pictures;
@@ -60,7 +54,7 @@ void DrawAll(const Pictures& pictures) {
 // The names of the pictures the home screen's first frame shows.
 std::vector<std::string> FirstFramePictures() {
     ResetProcessWide();
-    Engine engine(BenchDir());
+    Engine engine(BenchDir("skelmo-bench-startup"));
     Game::Start(engine);
     engine.Step(1.0f / 60.0f);
     DrawList list;
@@ -81,7 +75,10 @@ void DrawNamed(const Pictures& pictures, const std::vector<std::string>& names) 
 
 // A cache in a fresh folder for the length of a benchmark.
 struct BenchCache {
-    BenchCache() { GeneratedCache::SetActive(std::make_shared<GeneratedCache>(BenchDir() / "cache", "bench")); }
+    BenchCache() {
+        GeneratedCache::SetActive(
+            std::make_shared<GeneratedCache>(BenchDir("skelmo-bench-startup") / "cache", "bench"));
+    }
     ~BenchCache() { ResetProcessWide(); }
 };
 
@@ -177,7 +174,7 @@ BENCHMARK(StartupFontLookup)->Unit(benchmark::kMillisecond);
 
 // The engine with its settings store opened on an empty folder.
 void StartupStoreOpen(benchmark::State& state) {
-    const std::filesystem::path dir = BenchDir();
+    const std::filesystem::path dir = BenchDir("skelmo-bench-startup");
     for (auto _ : state) {
         ResetProcessWide();
         Engine engine(dir);
@@ -188,7 +185,7 @@ BENCHMARK(StartupStoreOpen)->Unit(benchmark::kMillisecond);
 
 // Scene 0 built from sounds already made (the process made them once, before the loop); its art is recipes only.
 void StartupSceneBuild(benchmark::State& state) {
-    const std::filesystem::path dir = BenchDir();
+    const std::filesystem::path dir = BenchDir("skelmo-bench-startup");
     {
         ResetProcessWide();
         Engine warm(dir);
@@ -208,7 +205,7 @@ void StartupSceneBuild(benchmark::State& state) {
 BENCHMARK(StartupSceneBuild)->Unit(benchmark::kMillisecond);
 
 void StartupFirstStep(benchmark::State& state) {
-    const std::filesystem::path dir = BenchDir();
+    const std::filesystem::path dir = BenchDir("skelmo-bench-startup");
     for (auto _ : state) {
         state.PauseTiming();
         ResetProcessWide();

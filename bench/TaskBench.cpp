@@ -2,8 +2,7 @@
 // timed action from start to finish.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/support/BenchGame.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
@@ -19,14 +18,8 @@ Task Idle() {
         co_await NextFrame();
 }
 
-std::filesystem::path BenchDir() {
-    auto dir = std::filesystem::temp_directory_path() / "skelmo-bench";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 void TaskStepWithTenThousandTasks(benchmark::State& state) {
-    Engine engine(BenchDir());
+    Engine engine(BenchDir("skelmo-bench-tasks"));
     auto& owner = engine.CreateObject("owner").AddComponent<Owner>();
     for (int i = 0; i < 10000; ++i)
         owner.StartTask(Idle());
@@ -38,7 +31,7 @@ void TaskStepWithTenThousandTasks(benchmark::State& state) {
 BENCHMARK(TaskStepWithTenThousandTasks)->Unit(benchmark::kMicrosecond);
 
 void StartAndFinishOneMove(benchmark::State& state) {
-    Engine engine(BenchDir());
+    Engine engine(BenchDir("skelmo-bench-tasks"));
     auto& owner = engine.CreateObject("owner").AddComponent<Owner>();
     GameObject& target = engine.CreateObject("target");
     Time::deltaTime = 1.0f;

@@ -19,9 +19,17 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return {x, y, centre.z + screen.z};
 }
 
+Camera::ScreenMap Camera::ScreenMapping() const {
+    const Vector3 centre = GetTransform().Position();
+    return {{centre.x, centre.y},
+            HalfWidth(),
+            orthographicSize,
+            static_cast<float>(Screen::width),
+            static_cast<float>(Screen::height)};
+}
+
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-    Vector3 centre = GetTransform().Position();
-    float x = ((world.x - centre.x) / HalfWidth() + 1) * 0.5f * static_cast<float>(Screen::width);
-    float y = ((world.y - centre.y) / orthographicSize + 1) * 0.5f * static_cast<float>(Screen::height);
-    return {x, y, world.z - centre.z};
+    const ScreenMap map = ScreenMapping();
+    const Vector2 screen = map.Apply({world.x, world.y});
+    return {screen.x, screen.y, world.z - GetTransform().Position().z};
 }

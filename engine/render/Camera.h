@@ -19,6 +19,17 @@ public:
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
 
+    // WorldToScreenPoint's x and y with the camera's place and extent read once, for many points.
+    struct ScreenMap {
+        Vector2 centre;
+        float halfWidth, halfHeight, width, height;
+        Vector2 Apply(const Vector2& world) const {
+            return {((world.x - centre.x) / halfWidth + 1) * 0.5f * width,
+                    ((world.y - centre.y) / halfHeight + 1) * 0.5f * height};
+        }
+    };
+    ScreenMap ScreenMapping() const;
+
 protected:
     void OnAttach(World& world) override;
 };

@@ -19,11 +19,6 @@ namespace {
 using DrawnRoles = ComponentRoles<Image, Text, ParticleSystem>;
 constexpr std::uint8_t IS_IMAGE = 1, IS_TEXT = 2, IS_PARTICLES = 4;
 
-Vector2 WorldToScreen(const Camera& camera, const Vector2& p) {
-    Vector3 s = camera.WorldToScreenPoint(Vector3(p, 0));
-    return {s.x, s.y};
-}
-
 // The keyboard focus (strong) or the pointer's hover (soft): a rounded plate behind the button, a
 // little larger, so it shows as a rim around it whatever the button's shape.
 void AddHalo(const UISystem::Frame& frame, float scale, bool isFocus, DrawList& list) {
@@ -45,12 +40,12 @@ void AddHalo(const UISystem::Frame& frame, float scale, bool isFocus, DrawList& 
 }
 
 // Canvas bursts scale to pixels; world bursts go through the camera.
-void AddParticles(const ParticleSystem& system, float toPixels, const Camera* camera, DrawList& list) {
+void AddParticles(const ParticleSystem& system, float toPixels, const Camera::ScreenMap* toScreen, DrawList& list) {
     for (int i = 0; i < system.LiveCount(); ++i) {
         const auto& p = system.Particles()[static_cast<std::size_t>(i)];
         float life = p.age / p.lifetime;
         float size = p.size * (1 + (system.endSizeFactor - 1) * life);
-        Vector2 centre = camera ? WorldToScreen(*camera, p.position) : p.position * toPixels;
+        Vector2 centre = toScreen ? toScreen->Apply(p.position) : p.position * toPixels;
         float half = size * 0.5f * toPixels;
         Vector2 axisX = Math::Rotate({half, 0}, p.angle);
         Vector2 axisY = Math::Rotate({0, half}, p.angle);
@@ -82,7 +77,7 @@ bool IsUnturned(const Transform& transform) {
 // zeros, which can change no more than the sign of a zero result, and the camera adds its offset to
 // every coordinate. So up the chain's unturned part the quad needs two x values and two y values,
 // not four points; from the first turned transform up, its four points go through TransformPoint.
-void SpriteCorners(const SpriteRenderer& sprite, const Camera& camera, Vector2 out[4]) {
+void SpriteCorners(const SpriteRenderer& sprite, const Camera::ScreenMap& toScreen, Vector2 out[4]) {
     const Transform* transform = &sprite.GetTransform();
     const Vector2 half = sprite.size * 0.5f;
     float x0 = -half.x, x1 = half.x, y0 = -half.y, y1 = half.y, z = 0;
@@ -98,8 +93,8 @@ void SpriteCorners(const SpriteRenderer& sprite, const Camera& camera, Vector2 o
     // An unturned chain that makes an infinity goes the long way, whose zeros times it are NaNs.
     if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1) && std::isfinite(z)) {
         if (!transform) {
-            const Vector3 low = camera.WorldToScreenPoint({x0, y0, z});
-            const Vector3 high = camera.WorldToScreenPoint({x1, y1, z});
+            const Vector2 low = toScreen.Apply({x0, y0});
+            const Vector2 high = toScreen.Apply({x1, y1});
             out[0] = {low.x, low.y};
             out[1] = {high.x, low.y};
             out[2] = {high.x, high.y};
@@ -108,15 +103,15 @@ void SpriteCorners(const SpriteRenderer& sprite, const Camera& camera, Vector2 o
         }
         const Vector3 corners[4] = {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
         for (int i = 0; i < 4; ++i) {
-            const Vector3 screen = camera.WorldToScreenPoint(transform->TransformPoint(corners[i]));
-            out[i] = {screen.x, screen.y};
+            const Vector3 world = transform->TransformPoint(corners[i]);
+            out[i] = toScreen.Apply({world.x, world.y});
         }
         return;
     }
     const Vector3 local[4] = {{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
     for (int i = 0; i < 4; ++i) {
-        const Vector3 screen = camera.WorldToScreenPoint(sprite.GetTransform().TransformPoint(local[i]));
-        out[i] = {screen.x, screen.y};
+        const Vector3 world = sprite.GetTransform().TransformPoint(local[i]);
+        out[i] = toScreen.Apply({world.x, world.y});
     }
 }
 } // namespace
@@ -148,14 +143,15 @@ void DrawListBuilder::AddWorld(const World& world, const Camera& camera, DrawLis
         return a.rank != b.rank ? a.rank < b.rank : a.slot < b.slot;
     });
     float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera.orthographicSize);
+    const Camera::ScreenMap toScreen = camera.ScreenMapping();
     for (const Sorted& entry : sorted) {
         if (entry.particles) {
-            AddParticles(*entry.particles, pixelsPerUnit, &camera, list);
+            AddParticles(*entry.particles, pixelsPerUnit, &toScreen, list);
             continue;
         }
         const SpriteRenderer& sprite = *entry.sprite;
         DrawItem item;
-        SpriteCorners(sprite, camera, item.corners);
+        SpriteCorners(sprite, toScreen, item.corners);
         item.picture = sprite.picture;
         item.color = sprite.color;
         item.isOpaque = !sprite.IsBlended();

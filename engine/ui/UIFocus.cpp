@@ -23,8 +23,18 @@ struct Candidate {
     Vector2 centre;
 };
 
-// The buttons in reach, gathered again on each key press into room kept from the last one.
+// The buttons in reach and what finding them needs, gathered again on each key press (an arrow in a run too) into
+// room kept from the last one.
 ProcessWide<std::vector<Candidate>> reachNow;
+ProcessWide<std::vector<GameObject*>> canvasesNow;
+ProcessWide<std::vector<Button*>> buttonsNow;
+
+// A stable sort that needs no buffer (std::stable_sort takes one from the heap); the lists are a few dozen long.
+template <typename Iterator, typename Less> void SortStably(Iterator first, Iterator last, Less less) {
+    for (Iterator next = first; next != last; ++next)
+        for (Iterator at = next; at != first && less(*at, *(at - 1)); --at)
+            std::iter_swap(at, at - 1);
+}
 
 Button* ButtonAt(const World& world, Vector2 screen) {
     for (GameObject* o = world.Get<UISystem>().TopmostUnder(world, screen); o;
@@ -44,17 +54,18 @@ void CollectButtons(const GameObject& object, std::vector<Button*>& out) {
 // The buttons in reach, in reading order: rows from the top, left to right in a row.
 void Reach(const World& world, std::vector<Candidate>& out) {
     out.clear();
-    std::vector<GameObject*> canvases;
+    std::vector<GameObject*>& canvases = canvasesNow;
+    canvases.clear();
     for (const auto& object : world.Objects()) {
         if (!object->ActiveInHierarchy() || !object->GetComponent<Canvas>()) continue;
         Transform* parent = object->transform.Parent();
         if (parent && UISystem::CanvasOf(parent->GetGameObject())) continue;
         canvases.push_back(object.get());
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
+    SortStably(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
         return a->GetComponent<Canvas>()->sortingOrder > b->GetComponent<Canvas>()->sortingOrder;
     });
-    std::vector<Button*> buttons;
+    std::vector<Button*>& buttons = buttonsNow;
     for (GameObject* canvas : canvases) {
         buttons.clear();
         CollectButtons(*canvas, buttons);
@@ -64,16 +75,14 @@ void Reach(const World& world, std::vector<Candidate>& out) {
         }
         if (!out.empty()) break;
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.centre.y > b.centre.y; });
+    SortStably(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.centre.y > b.centre.y; });
     // Within a row, left to right.
     for (std::size_t start = 0; start < out.size();) {
         std::size_t end = start + 1;
         while (end < out.size() && out[start].centre.y - out[end].centre.y <= ROW_TOLERANCE)
             ++end;
-        std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(start),
-                         out.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const Candidate& a, const Candidate& b) { return a.centre.x < b.centre.x; });
+        SortStably(out.begin() + static_cast<std::ptrdiff_t>(start), out.begin() + static_cast<std::ptrdiff_t>(end),
+                   [](const Candidate& a, const Candidate& b) { return a.centre.x < b.centre.x; });
         start = end;
     }
 }

@@ -137,3 +137,25 @@ TEST_F(FallingFixture, AGameOverAndTheNextRunsStartAllocateNothing) {
     EXPECT_EQ(game.Counter("runs"), 2);
     EXPECT_GT(game.Counter("blocksReleased"), 0);
 }
+
+// On the desktop the arrows tilt the platform in a run, and the keyboard's focus looks for the
+// buttons in reach at each arrow: once both ways were pressed, no press allocates.
+TEST_F(FallingFixture, ArrowKeysInARunAllocateNothing) {
+    ASSERT_TRUE(game.StartRun());
+    Player::Instance->GetGameObject().GetComponent<BoxCollider2D>()->enabled = false;
+    const auto press = [&](Key key) {
+        Input::QueueKeyDown(key);
+        game.Step(10);
+        Input::QueueKeyUp(key);
+        game.Step(10);
+    };
+    press(Key::Left);
+    press(Key::Right);
+    game.Step(120);
+    const uint64_t before = AllocationCounter::Count();
+    for (int i = 0; i < 10; ++i) {
+        press(Key::Left);
+        press(Key::Right);
+    }
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u) << "over 20 presses";
+}
