@@ -4,8 +4,9 @@
 #
 #   scripts/window-figures.sh [BUILD_DIR] [PAIRS]      (defaults: build-rel, 11; 0 pairs: memory only)
 #
-# In ONE Xvfb it runs bare_window and `skelmo --frames 1` alternately PAIRS times, each pair giving one ratio
-# game ÷ bare of firstFrameMillis, and prints the median ratio. The game uses a warm data folder and a warm cache
+# In ONE Xvfb it runs bare_window, `bare_window --textured` (the same frame with one texture drawn over it) and
+# `skelmo --frames 1` in turn PAIRS times, each round giving the ratios game ÷ bare of firstFrameMillis, and prints
+# their medians. The game uses a warm data folder and a warm cache
 # (one run before the pairs makes both), so the figure is the start a player sees from the second start on.
 # Then it measures peak RSS (`/usr/bin/time -v`) of bare_window and of the game after
 # `--autoplay --seed 1 --frames 1200`, with the display's renderer (Mesa's llvmpipe under Xvfb) and with SDL's
@@ -33,6 +34,7 @@ $game >/dev/null 2>&1
 i=0
 while [ "$i" -lt "$pairs" ]; do
     "$build/bare_window" | sed -n 's/.*"firstFrameMillis":\([0-9.]*\).*/bare \1/p'
+    "$build/bare_window" --textured | sed -n 's/.*"firstFrameMillis":\([0-9.]*\).*/textured \1/p'
     $game 2>/dev/null | sed -n 's/.*"firstFrameMillis":\([0-9.]*\).*/game \1/p'
     i=$((i + 1))
 done
@@ -42,17 +44,19 @@ if [ "$pairs" -gt 0 ]; then
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c "$inner" sh "$build" "$pairs" "$work" >"$work/times"
 python3 - "$work/times" <<'PY'
 import statistics, sys
-bare, game = [], []
+times = {"bare": [], "textured": [], "game": []}
 for line in open(sys.argv[1]):
     kind, value = line.split()
-    (bare if kind == "bare" else game).append(float(value))
-if len(bare) != len(game) or not bare:
+    times[kind].append(float(value))
+bare, textured, game = times["bare"], times["textured"], times["game"]
+if not game or len(bare) != len(game) or len(textured) != len(game):
     sys.exit("window-figures: a run printed no firstFrameMillis")
-ratios = [g / b for b, g in zip(bare, game)]
-print(f"first frame, {len(ratios)} alternating pairs in one Xvfb (warm data folder and cache):")
-print(f"  bare_window  median {statistics.median(bare):7.1f} ms   (min {min(bare):.1f}, max {max(bare):.1f})")
-print(f"  skelmo       median {statistics.median(game):7.1f} ms   (min {min(game):.1f}, max {max(game):.1f})")
-print(f"  ratio        median {statistics.median(ratios):.3f}     (pairs: {' '.join(f'{r:.2f}' for r in ratios)})")
+print(f"first frame, {len(game)} alternating rounds in one Xvfb (warm data folder and cache):")
+for name, values in (("bare_window", bare), ("  --textured", textured), ("skelmo", game)):
+    print(f"  {name:12s} median {statistics.median(values):7.1f} ms   (min {min(values):.1f}, max {max(values):.1f})")
+for name, yardstick in (("bare_window", bare), ("--textured", textured)):
+    ratios = [g / b for b, g in zip(yardstick, game)]
+    print(f"  skelmo / {name:11s} median {statistics.median(ratios):.3f}   ({' '.join(f'{r:.2f}' for r in ratios)})")
 PY
 fi
 

@@ -1,24 +1,56 @@
 // The yardstick for the game's windowed start: a bare SDL program that opens a window of the game's size, presents
 // one cleared frame and exits, printing the milliseconds from its start to that frame. Timed beside the game:
 //
-//   xvfb-run -a build/bare_window
+//   xvfb-run -a build/bare_window [--textured]
 //   xvfb-run -a build/skelmo --frames 1 --report   (perf.firstFrameMillis)
+//
+// With --textured the frame also draws one blended texture over the window, as any game's first frame does: a
+// software GL driver (Mesa's llvmpipe) compiles its drawing code on the first textured draw, a cost the cleared
+// frame does not show. scripts/window-figures.sh times the game against both.
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 __attribute__((init_priority(101))) const Clock::time_point processStart = Clock::now();
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+constexpr int TEXTURE_SIDE = 256;
+
+void DrawTexture(SDL_Renderer* renderer) {
+    const std::vector<Uint32> pixels(TEXTURE_SIDE * TEXTURE_SIDE, 0x80ff8040u);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, TEXTURE_SIDE, TEXTURE_SIDE);
+    if (!texture) return;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), TEXTURE_SIDE * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex corners[4] = {{{0, 0}, white, {0, 0}},
+                                   {{WIDTH, 0}, white, {1, 0}},
+                                   {{WIDTH, HEIGHT}, white, {1, 1}},
+                                   {{0, HEIGHT}, white, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, corners, 4, indices, 6);
+    SDL_RenderFlush(renderer);
+    SDL_DestroyTexture(texture);
+}
 } // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const bool isTextured = argc > 1 && std::strcmp(argv[1], "--textured") == 0;
+    if (argc > 1 && !isTextured) {
+        std::fprintf(stderr, "usage: bare_window [--textured]\n");
+        return 2;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -28,6 +60,7 @@ int main(int, char**) {
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    if (isTextured) DrawTexture(renderer);
     SDL_RenderPresent(renderer);
     const double millis = std::chrono::duration<double, std::milli>(Clock::now() - processStart).count();
     std::printf("{\"firstFrameMillis\":%.3f}\n", millis);

@@ -1,7 +1,9 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "engine/base/Math.h"
@@ -87,7 +89,10 @@ void Physics2D::List(Collider2D& collider) {
     if (collider.listedAt != Collider2D::NOT_LISTED) return;
     collider.listedAt = static_cast<uint32_t>(listed.size());
     // The shape is built at the next sweep: the object may still move before then.
-    listed.push_back({&collider, false, 0, {0, 0}, {0, 0}, {}});
+    Listed& area = listed.emplace_back();
+    area.collider = &collider;
+    area.shape.collider = &collider;
+    area.shape.object = &collider.GetGameObject();
     order.push_back(collider.listedAt);
     newlyListed++;
 }
@@ -107,48 +112,93 @@ void Physics2D::Unlist(Collider2D& collider) {
     if (slot != last) *std::find(order.begin(), order.end(), last) = slot;
 }
 
+Physics2D::Turn::Turn(const Quaternion& rotation)
+    : values{std::bit_cast<uint32_t>(rotation.x), std::bit_cast<uint32_t>(rotation.y),
+             std::bit_cast<uint32_t>(rotation.z), std::bit_cast<uint32_t>(rotation.w)} {
+}
+
+bool Physics2D::Turn::IsSame(const Turn& other) const {
+    // Value by value, not as one block of memory: the values were just stored one float at a time.
+    bool isSame = true;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        isSame = isSame && values[i] == other.values[i];
+    return isSame;
+}
+
 bool Physics2D::Pair::operator<(const Pair& other) const {
     return std::tie(a, aGeneration, aActivation, b, bGeneration, bActivation) <
            std::tie(other.a, other.aGeneration, other.aActivation, other.b, other.bGeneration, other.bActivation);
 }
 
-void Physics2D::ShapeOf(Collider2D& collider, Shape& shape) {
-    const Transform& transform = collider.GetTransform();
-    const Vector3 scale = transform.LossyScale();
-    const Quaternion rotation = transform.Rotation();
-    // The area turns in the screen plane: its x axis is the object's, flattened.
-    const Vector3 right = rotation * Vector3(1, 0, 0);
-    const float length = std::sqrt(right.x * right.x + right.y * right.y);
-    const Vector2 axisX = length > 1e-6f ? Vector2(right.x, right.y) / length : Vector2(1, 0);
-    const Vector2 axisY(-axisX.y, axisX.x);
-    // Without an offset the centre is the cached world position: the same point as the walk.
-    const Vector3 centre3 =
-        collider.offset == Vector2(0, 0) ? transform.Position() : transform.TransformPoint(Vector3(collider.offset, 0));
-    shape.collider = &collider;
-    shape.object = &collider.GetGameObject();
-    shape.layer = shape.object->layer;
-    shape.centre = {centre3.x, centre3.y};
-    shape.axisX = axisX;
-    shape.axisY = axisY;
-    Vector2 extent;
+namespace {
+// The object's x axis in the screen plane: the first two components of rotation * (1, 0, 0). For
+// a finite rotation the terms this leaves out are zeros, so the result has the same bits as the
+// whole product (a zero's sign aside, which no test of the pass can see).
+Vector2 RightInPlane(const Quaternion& q) {
+    if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z) || !std::isfinite(q.w)) {
+        const Vector3 right = q * Vector3(1, 0, 0);
+        return {right.x, right.y};
+    }
+    return {1.0f + (q.y * -q.y - q.z * q.z) * 2.0f, 0.0f + (q.z * q.w + q.x * q.y) * 2.0f};
+}
+} // namespace
+
+void Physics2D::Measure(const Collider2D& collider, const Vector3& scale, Shape& shape) {
     if (collider.shape == Collider2D::Shape::Circle) {
-        auto& circle = static_cast<CircleCollider2D&>(collider);
+        const auto& circle = static_cast<const CircleCollider2D&>(collider);
         shape.isCircle = true;
         shape.radius = circle.radius * std::max(std::abs(scale.x), std::abs(scale.y));
         shape.halfSize = {shape.radius, shape.radius};
-        extent = shape.halfSize;
+        // A circle's bounds do not turn: they are exact already.
+        shape.extent = shape.halfSize;
+        shape.axisX = {1, 0};
+        shape.axisY = {0, 1};
     } else {
-        auto& box = static_cast<BoxCollider2D&>(collider);
+        const auto& box = static_cast<const BoxCollider2D&>(collider);
         shape.isCircle = false;
         shape.radius = 0;
         shape.halfSize = {std::abs(box.size.x * scale.x) * 0.5f, std::abs(box.size.y * scale.y) * 0.5f};
-        extent = {std::abs(axisX.x) * shape.halfSize.x + std::abs(axisY.x) * shape.halfSize.y,
-                  std::abs(axisX.y) * shape.halfSize.x + std::abs(axisY.y) * shape.halfSize.y};
     }
-    shape.low[0] = shape.centre.x - extent.x;
-    shape.high[0] = shape.centre.x + extent.x;
-    shape.low[1] = shape.centre.y - extent.y;
-    shape.high[1] = shape.centre.y + extent.y;
+}
+
+void Physics2D::Orient(const Quaternion& rotation, Shape& shape) {
+    // The area turns in the screen plane: its x axis is the object's, flattened.
+    const Vector2 right = RightInPlane(rotation);
+    const float lengthSquared = right.x * right.x + right.y * right.y;
+    // A unit axis (an unturned object) is its own square root and quotient.
+    const float length = lengthSquared == 1.0f ? 1.0f : std::sqrt(lengthSquared);
+    const Vector2 axisX = length == 1.0f ? right : length > 1e-6f ? right / length : Vector2(1, 0);
+    const Vector2 axisY(-axisX.y, axisX.x);
+    shape.axisX = axisX;
+    shape.axisY = axisY;
+    shape.extent = {std::abs(axisX.x) * shape.halfSize.x + std::abs(axisY.x) * shape.halfSize.y,
+                    std::abs(axisX.y) * shape.halfSize.x + std::abs(axisY.y) * shape.halfSize.y};
+}
+
+Vector2 Physics2D::CentreOf(const Collider2D& collider) {
+    const Transform& transform = collider.GetTransform();
+    // Without an offset the centre is the cached world position: the same point as the walk.
+    const Vector3 centre =
+        collider.offset == Vector2(0, 0) ? transform.Position() : transform.TransformPoint(Vector3(collider.offset, 0));
+    return {centre.x, centre.y};
+}
+
+void Physics2D::Bound(const Vector2& centre, const Vector2& extent, float low[2], float high[2]) {
+    low[0] = centre.x - extent.x;
+    high[0] = centre.x + extent.x;
+    low[1] = centre.y - extent.y;
+    high[1] = centre.y + extent.y;
+}
+
+void Physics2D::ShapeOf(Collider2D& collider, Shape& shape) {
+    const Transform& transform = collider.GetTransform();
+    shape.collider = &collider;
+    shape.object = &collider.GetGameObject();
+    shape.layer = shape.object->layer;
+    Measure(collider, transform.LossyScale(), shape);
+    if (!shape.isCircle) Orient(transform.Rotation(), shape);
+    shape.centre = CentreOf(collider);
+    Bound(shape.centre, shape.extent, shape.low, shape.high);
 }
 
 namespace {
@@ -164,6 +214,10 @@ float ProjectedRadius(const Vector2& axis, const Vector2& axisX, const Vector2& 
     return std::abs(glm::dot(axis, axisX)) * half.x + std::abs(glm::dot(axis, axisY)) * half.y;
 }
 } // namespace
+
+bool Physics2D::BoundsMeet(const Shape& a, const Shape& b) {
+    return a.low[0] < b.high[0] && b.low[0] < a.high[0] && a.low[1] < b.high[1] && b.low[1] < a.high[1];
+}
 
 bool Physics2D::Overlap(const Shape& a, const Shape& b) {
     if (a.isCircle && b.isCircle) {
@@ -196,23 +250,58 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     return Overlap(shapeA, shapeB);
 }
 
-const Physics2D::Shape& Physics2D::Refreshed(Listed& area) {
-    Collider2D& collider = *area.collider;
+void Physics2D::Place(Listed& area) {
+    const Collider2D& collider = *area.collider;
     const Vector2 size = collider.shape == Collider2D::Shape::Circle
                              ? Vector2(static_cast<const CircleCollider2D&>(collider).radius, 0)
                              : static_cast<const BoxCollider2D&>(collider).size;
-    const uint32_t stamp = collider.GetTransform().WorldStamp();
-    if (!area.isBuilt || area.worldStamp != stamp || area.offset != collider.offset || area.size != size) {
-        ShapeOf(collider, area.shape);
-        area.isBuilt = true;
+    const Transform& transform = collider.GetTransform();
+    const uint32_t stamp = transform.WorldStamp();
+    const bool isSameSize = area.isPlaced && area.size == size;
+    Shape& shape = area.shape;
+    if (!isSameSize || area.worldStamp != stamp || area.offset != collider.offset) {
         // Reading the world values refreshes them; it does not change the stamp.
+        const Vector3 scale = transform.LossyScale();
+        if (!isSameSize || std::bit_cast<std::array<uint32_t, 3>>(scale) != area.scale) {
+            Measure(collider, scale, shape);
+            area.scale = std::bit_cast<std::array<uint32_t, 3>>(scale);
+            area.isOriented = false;
+        }
+        shape.centre = CentreOf(collider);
+        // A turned box's bounds need its axes, which take a square root and a division. The sweep
+        // runs on bounds that hold the box however it turns (on either axis its extent is at most
+        // the sum of its half sizes; the margin covers rounding), and the exact ones are made only
+        // for areas whose loose bounds meet another's.
+        const Vector2 loose =
+            shape.isCircle
+                ? shape.extent
+                : Vector2((shape.halfSize.x + shape.halfSize.y) * LOOSE_MARGIN + std::numeric_limits<float>::min());
+        Bound(shape.centre, loose, area.looseLow, area.looseHigh);
+        area.isExact = shape.isCircle;
+        if (area.isExact) Bound(shape.centre, shape.extent, shape.low, shape.high);
+        area.isPlaced = true;
         area.worldStamp = stamp;
         area.offset = collider.offset;
         area.size = size;
     }
     // The layer is the object's to change at any time, and it takes no arithmetic.
-    area.shape.layer = area.shape.object->layer;
-    return area.shape;
+    shape.layer = shape.object->layer;
+}
+
+const Physics2D::Shape& Physics2D::Exact(Listed& area) {
+    Shape& shape = area.shape;
+    if (area.isExact) return shape;
+    const Quaternion rotation = area.collider->GetTransform().Rotation();
+    const Turn turn(rotation);
+    // An area that only moved (a bullet rising) keeps its axes and extent.
+    if (!area.isOriented || !turn.IsSame(area.turn)) {
+        Orient(rotation, shape);
+        area.turn = turn;
+        area.isOriented = true;
+    }
+    Bound(shape.centre, shape.extent, shape.low, shape.high);
+    area.isExact = true;
+    return shape;
 }
 
 void Physics2D::SortKeys(int axis) {
@@ -243,7 +332,8 @@ void Physics2D::FindPairs() {
         const uint32_t slot = order[i];
         Listed& area = listed[slot];
         if (!area.collider->enabled) continue;
-        const Shape& shape = Refreshed(area);
+        Place(area);
+        const Shape& shape = area.shape;
         // Sweep along the axis on which the shapes spread wider, so that a column of bullets does
         // not make every bullet a candidate for every other.
         for (int axis = 0; axis < 2; ++axis) {
@@ -265,11 +355,11 @@ void Physics2D::FindPairs() {
     }
     const int axis = high[1] - low[1] > high[0] - low[0] ? 1 : 0, across = 1 - axis;
     for (SweepKey& key : keys) {
-        const Shape& shape = listed[key.slot].shape;
-        key.low = shape.low[axis];
-        key.high = shape.high[axis];
-        key.acrossLow = shape.low[across];
-        key.acrossHigh = shape.high[across];
+        const Listed& area = listed[key.slot];
+        key.low = area.looseLow[axis];
+        key.high = area.looseHigh[axis];
+        key.acrossLow = area.looseLow[across];
+        key.acrossHigh = area.looseHigh[across];
     }
     SortKeys(axis);
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -283,9 +373,13 @@ void Physics2D::FindPairs() {
             const SweepKey& b = keys[j];
             if (!(aMeets >> b.layer & 1u)) continue;
             if (b.acrossLow >= a.acrossHigh || a.acrossLow >= b.acrossHigh) continue;
-            const Shape& shapeA = listed[a.slot].shape;
-            const Shape& shapeB = listed[b.slot].shape;
-            if (shapeA.object == shapeB.object || !Overlap(shapeA, shapeB)) continue;
+            Listed& areaA = listed[a.slot];
+            Listed& areaB = listed[b.slot];
+            if (areaA.shape.object == areaB.shape.object) continue;
+            // The loose bounds hold the exact ones, so the pairs whose exact bounds meet are all here.
+            const Shape& shapeA = Exact(areaA);
+            const Shape& shapeB = Exact(areaB);
+            if (!BoundsMeet(shapeA, shapeB) || !Overlap(shapeA, shapeB)) continue;
             Collider2D* first = shapeA.collider;
             Collider2D* second = shapeB.collider;
             if (std::tuple(second->HandleIndex(), second->HandleGeneration()) <

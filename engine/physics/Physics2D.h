@@ -4,8 +4,9 @@
 // again only after it has separated or one side was deactivated. Areas turn and scale with their
 // object. Only areas whose object is active take part: they join a list as their object turns on
 // and leave it as it turns off, so pooled objects cost nothing. Each listed area keeps its shape
-// while its transform's world values and its own size stay the same. Pairs are kept as a sorted
-// array, so a warm game allocates nothing here.
+// while its transform's world values and its own size stay the same, and a turned box's axes are
+// built only when its bounds come near another area's. Pairs are kept as a sorted array, so a
+// warm game allocates nothing here.
 
 #include <array>
 #include <cstdint>
@@ -108,24 +109,42 @@ private:
         Vector2 centre;
         Vector2 halfSize;
         Vector2 axisX, axisY;
+        // Half the world-aligned bounds' size.
+        Vector2 extent;
         float radius;
         bool isCircle;
         int layer;
         // The world-aligned bounds: low and high x, then y.
         float low[2], high[2];
     };
-    // An area whose object is active, with its shape as last built and what that shape was built from.
-    struct Listed {
-        Collider2D* collider;
-        bool isBuilt;
-        uint32_t worldStamp;
-        Vector2 offset;
-        // The box's size, or the circle's radius and 0.
-        Vector2 size;
-        Shape shape;
+    // A world rotation (x, y, z, w) by its bits: equal bits build equal axes.
+    struct Turn {
+        Turn() = default;
+        explicit Turn(const Quaternion& rotation);
+        bool IsSame(const Turn& other) const;
+        std::array<uint32_t, 4> values{};
     };
-    // What the sweep sorts and reads: a shape's bounds on the sweep axis and across it, its layer,
-    // and its place in the list.
+    // An area whose object is active: its shape as last built, what that was built from, and
+    // bounds that hold the shape however it turns.
+    struct Listed {
+        Collider2D* collider = nullptr;
+        // The centre, size and loose bounds are current.
+        bool isPlaced = false;
+        // The axes, extent and exact bounds are current too.
+        bool isExact = false;
+        // The axes and extent were built from turn and the current size.
+        bool isOriented = false;
+        uint32_t worldStamp = 0;
+        Vector2 offset{0, 0};
+        // The box's size, or the circle's radius and 0.
+        Vector2 size{0, 0};
+        std::array<uint32_t, 3> scale{};
+        Turn turn;
+        float looseLow[2] = {0, 0}, looseHigh[2] = {0, 0};
+        Shape shape{};
+    };
+    // What the sweep sorts and reads: an area's loose bounds on the sweep axis and across it, its
+    // layer, and its place in the list.
     struct SweepKey {
         float low, high, acrossLow, acrossHigh;
         int layer;
@@ -138,15 +157,27 @@ private:
         Collider2D *colliderA, *colliderB;
         bool operator<(const Pair& other) const;
     };
-    // Filled in place.
+    // Filled in place, all of it.
     static void ShapeOf(Collider2D& collider, Shape& shape);
+    // The outline's size in the world; a circle's extent and axes too.
+    static void Measure(const Collider2D& collider, const Vector3& scale, Shape& shape);
+    // A box's axes and extent, from its object's world rotation and its half size.
+    static void Orient(const Quaternion& rotation, Shape& shape);
+    static Vector2 CentreOf(const Collider2D& collider);
+    static void Bound(const Vector2& centre, const Vector2& extent, float low[2], float high[2]);
+    static bool BoundsMeet(const Shape& a, const Shape& b);
     static bool Overlap(const Shape& a, const Shape& b);
     // The collider of one side while it exists and is live, else nullptr.
     static Collider2D* LiveSide(Collider2D* collider, uint32_t index, uint32_t generation);
     // Fills current with the overlapping pairs, sorted.
     void FindPairs();
-    // The listed area's shape, rebuilt if anything it was built from changed.
-    static const Shape& Refreshed(Listed& area);
+    // Brings the area's centre, size and loose bounds up to date (kept while nothing they are
+    // built from changed).
+    static void Place(Listed& area);
+    // The area's whole shape, its axes built when first needed since it was placed.
+    static const Shape& Exact(Listed& area);
+    // Loose bounds are this much wider than the widest a turned box can be, rounding included.
+    static constexpr float LOOSE_MARGIN = 1.001f;
     void List(Collider2D& collider);
     void Unlist(Collider2D& collider);
     // Sorts the keys by their low end; they are in last frame's order, so nearly sorted already.

@@ -214,7 +214,7 @@ struct Churn {
         Area& area = areas[Pick(areas.size())];
         GameObject& object = *area.object;
         GameObject& parent = *parents[Pick(parents.size())];
-        switch (Pick(11)) {
+        switch (Pick(12)) {
         case 0:
             object.SetActive(!object.ActiveSelf());
             break;
@@ -257,6 +257,9 @@ struct Churn {
             break;
         case 10:
             object.layer = static_cast<int>(Pick(3));
+            break;
+        case 11:
+            object.transform.SetLocalScale({Uniform(-1.5f, 1.5f), Uniform(-1.5f, 1.5f), 1});
             break;
         }
         NoteDeactivations();
