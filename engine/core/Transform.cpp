@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "engine/base/Math.h"
@@ -16,6 +15,13 @@ Transform::StoredRotation Transform::Store(const Quaternion& rotation) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
+    if (SameBits(rotation.x, localRotation.x) && SameBits(rotation.y, localRotation.y) &&
+        SameBits(rotation.z, localRotation.z) && SameBits(rotation.w, localRotation.w))
+        return;
+    ChangeLocalRotation(rotation);
+}
+
+void Transform::ChangeLocalRotation(const Quaternion& rotation) {
     localRotation = Store(rotation);
     isInverseStale = true;
     MarkStale(STALE_ROTATION);
@@ -88,18 +94,15 @@ void Transform::Rotate(const Vector3& axis, float degrees) {
     const float lengthSquared = glm::dot(axis, axis);
     if (lengthSquared == 0) return;
     // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0.
-    const auto same = [](float a, float b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    };
-    if (!same(degrees, turnDegrees) || !same(axis.x, turnAxis.x) || !same(axis.y, turnAxis.y) ||
-        !same(axis.z, turnAxis.z)) {
+    if (!SameBits(degrees, turnDegrees) || !SameBits(axis, turnAxis)) {
         // A unit axis normalises to itself exactly, so the common case skips the square root.
         const Vector3 unit = lengthSquared == 1 ? axis : glm::normalize(axis);
         turn = Store(glm::angleAxis(glm::radians(degrees), unit));
         turnAxis = axis;
         turnDegrees = degrees;
     }
-    SetLocalRotation(glm::normalize(Load(localRotation) * Load(turn)));
+    // A turn always changes the rotation, so there is no unchanged value to look for.
+    ChangeLocalRotation(glm::normalize(Load(localRotation) * Load(turn)));
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

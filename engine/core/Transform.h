@@ -4,6 +4,7 @@
 // asked for: a local change marks that value of the object and everything below it stale, and the
 // next read recomputes it from the chain of parents, by the same arithmetic as an uncached walk.
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,15 @@ public:
         return Q(localRotation.w, localRotation.x, localRotation.y, localRotation.z);
     }
     const Vector3& LocalScale() const { return localScale; }
+    // Setting the value a transform already has changes nothing below it, so it marks nothing.
     void SetLocalPosition(const Vector3& position) {
+        if (SameBits(position, localPosition)) return;
         localPosition = position;
         MarkStale(STALE_POSITION);
     }
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale) {
+        if (SameBits(scale, localScale)) return;
         localScale = scale;
         MarkStale(STALE_SCALE);
     }
@@ -102,6 +106,14 @@ private:
         if (wasCurrent) MarkChildrenStale();
     }
     void MarkChildrenStale();
+    static bool SameBits(float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
+    static bool SameBits(const Vector3& a, const Vector3& b) {
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+    }
+    // Sets the local rotation and marks what it moves, without looking for an unchanged value.
+    void ChangeLocalRotation(const Quaternion& rotation);
     void MarkSubtreeStale();
     void Refresh(std::uint8_t parts) const;
 

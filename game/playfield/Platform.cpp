@@ -42,7 +42,8 @@ void Platform::Update() {
 
     rotationAngle.z = targetAngle;
     Transform& own = GetTransform();
-    own.SetRotation(Math::Slerp(own.Rotation(), Math::Euler(0, 0, targetAngle), Time::deltaTime / rotateDuration));
+    const Quaternion& target = targetAngle > 0 ? tiltLeft : targetAngle < 0 ? tiltRight : level;
+    own.SetRotation(Math::Slerp(own.Rotation(), target, Time::deltaTime / rotateDuration));
 
     if (!player) return;
     // Along the box's own axes, so the slide follows the tilt.

@@ -4,6 +4,7 @@
 // along the box's own axes; lifting the finger levels it and stops the box. Every frame, in play
 // or not, a box that has left the screen at either side dies.
 
+#include "engine/base/Math.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
@@ -34,4 +35,10 @@ public:
 
     void Awake() override;
     void Update() override;
+
+private:
+    // The three rotations the platform turns toward, made once.
+    Quaternion level = Math::Euler(0, 0, 0);
+    Quaternion tiltLeft = Math::Euler(0, 0, TILT_ANGLE);
+    Quaternion tiltRight = Math::Euler(0, 0, -TILT_ANGLE);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -201,4 +203,27 @@ TEST(Transform, RotateTurnsByWhatItIsAskedWhenTheTurnRepeatsOrChanges) {
             EXPECT_EQ(world[c], expected[c]) << "turn " << i << ", component " << c;
         }
     }
+}
+
+TEST(Transform, ALocalValueSetAgainOrChangedInItsLastPartAlone) {
+    Chain chain;
+    Transform& mid = chain.mid.transform;
+    ExpectMatchesTheWalk(chain.All(), "before");
+    mid.SetLocalPosition(mid.LocalPosition());
+    mid.SetLocalRotation(mid.LocalRotation());
+    mid.SetLocalScale(mid.LocalScale());
+    ExpectMatchesTheWalk(chain.All(), "set to what they were");
+    // Each change below touches the last number alone; a negative zero is a change too.
+    const Vector3 position(0.3f, 0.7f, -0.0f), scale(1, 1, 2);
+    const Quaternion turned = Math::Euler(0, 0, -71), turnedMore = Math::Euler(0, 0, 20);
+    mid.SetLocalRotation(turned);
+    ExpectMatchesTheWalk(chain.All(), "turned about z");
+    mid.SetLocalPosition(position);
+    mid.SetLocalScale(scale);
+    mid.SetLocalRotation(turnedMore);
+    ExpectMatchesTheWalk(chain.All(), "last parts changed");
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(mid.LocalPosition().z), std::bit_cast<std::uint32_t>(-0.0f));
+    EXPECT_EQ(mid.LocalScale().z, 2);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(mid.LocalRotation()[c], turnedMore[c]) << c;
 }
