@@ -52,6 +52,10 @@ template <typename T> const T* ComponentCast(const Component* component) {
 template <typename... Roles> std::uint8_t ComponentRoles<Roles...>::Mask(Component* component) {
     const std::uint32_t kind = component->Kind();
     if (kind < ComponentKinds::MAX_KINDS && table[kind]) return static_cast<std::uint8_t>(table[kind] & ~KNOWN);
+    return Learn(component, kind);
+}
+
+template <typename... Roles> std::uint8_t ComponentRoles<Roles...>::Learn(Component* component, std::uint32_t kind) {
     std::uint8_t mask = 0, bit = 1;
     ((mask = static_cast<std::uint8_t>(mask | (ComponentCast<Roles>(component) ? bit : 0)),
       bit = static_cast<std::uint8_t>(bit << 1)),

@@ -115,5 +115,7 @@ public:
     static std::uint8_t Mask(Component* component);
 
 private:
+    // The first look at a kind, kept out of line so that Mask inlines to a table read.
+    [[gnu::noinline]] static std::uint8_t Learn(Component* component, std::uint32_t kind);
     static inline std::uint8_t table[ComponentKinds::MAX_KINDS] = {};
 };
