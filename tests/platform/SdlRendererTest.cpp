@@ -40,6 +40,15 @@ DrawItem Quad(float x0, float y0, float x1, float y1, Color color) {
     return item;
 }
 
+// A white quad that draws the text.
+DrawItem TextQuad(const Text& text, float x0, float y0, float x1, float y1) {
+    DrawItem item = Quad(x0, y0, x1, y1, Color::White());
+    item.kind = DrawItem::Kind::Text;
+    item.text = &text;
+    item.textKey = DrawItem::KeyOf(text);
+    return item;
+}
+
 class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -175,10 +184,7 @@ TEST_F(SdlRendererTest, AnUploadedPictureLetsGoOfItsPixelsAndIsMadeAgainWhenTheT
     Text text;
     text.text = "Hi";
     text.fontSize = 30;
-    DrawItem label = Quad(0, 0, 90, 40, Color::White());
-    label.kind = DrawItem::Kind::Text;
-    label.text = &text;
-    label.textKey = DrawItem::KeyOf(text);
+    const DrawItem label = TextQuad(text, 0, 0, 90, 40);
     DrawItem item = Quad(0, 60, 90, 160, Color::White());
     item.picture = id;
     list.items = {item, label};
@@ -223,11 +229,7 @@ TEST_F(SdlRendererTest, TextsPreparedBeforeTheRendererAreUploadedNotDrawnAgain) 
     Text text;
     text.text = "Hi";
     text.fontSize = 30;
-    DrawItem item = Quad(0, 60, 90, 100, Color::White());
-    item.kind = DrawItem::Kind::Text;
-    item.text = &text;
-    item.textKey = DrawItem::KeyOf(text);
-    list.items = {item};
+    list.items = {TextQuad(text, 0, 60, 90, 100)};
     const RgbPicture expected = Draw();
     auto takeOver = [&](std::unique_ptr<SdlTextCache> cache) {
         renderer.reset();
@@ -286,11 +288,7 @@ TEST_F(SdlRendererTest, TextIsDrawnAlignedInItsRectangleAndRebuiltOnlyWhenItChan
     text.fontSize = 30;
     text.align = TextAlign::Left;
     text.color = Color::White();
-    DrawItem item = Quad(0, 60, 90, 100, text.color);
-    item.kind = DrawItem::Kind::Text;
-    item.text = &text;
-    item.textKey = DrawItem::KeyOf(text);
-    list.items = {item};
+    list.items = {TextQuad(text, 0, 60, 90, 100)};
 
     auto [leftFirst, leftLast] = InkColumns(Draw());
     EXPECT_GE(leftFirst, 0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalData.h"
 #include "game/playfield/EnemyManager.h"
+#include "game/screens/UIHome.h"
 #include "platform/DesktopServices.h"
 #include "tests/support/EngineHarness.h"
 
@@ -91,6 +93,19 @@ public:
         }
         GameManager::Instance->DoPlay();
         return StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 120);
+    }
+
+    // After a game over: steps until the home menu has slid back in (about a second) and settled, so
+    // that a tap on Play lands; returns whether it came back.
+    bool StepUntilHomeMenuIsBack() {
+        const bool isBack = StepUntil(
+            [] {
+                return UIHome::Instance && UIHome::Instance->playButton &&
+                       std::abs(UIHome::Instance->playButton->transform.LocalPosition().x) < 1e-3f;
+            },
+            180);
+        Step(30);
+        return isBack;
     }
 
     // Stops the spawner and takes every falling object out of play, for tests of the box alone.

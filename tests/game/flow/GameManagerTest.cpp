@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/store/Prefs.h"
 #include "engine/tasks/Time.h"
@@ -17,7 +15,6 @@
 #include "game/playfield/Player.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/screens/UI.h"
-#include "game/screens/UIHome.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -78,13 +75,7 @@ TEST_F(GameManagerTest, TappingPlayStartsARunAndTheMenuComesBackAfterItForTheNex
     game.StopSpawning();
     Die();
     // The home menu slides back in a second after the game over; Play then starts the next run.
-    ASSERT_TRUE(game.StepUntil(
-        [] {
-            return UIHome::Instance && UIHome::Instance->playButton &&
-                   std::abs(UIHome::Instance->playButton->transform.LocalPosition().x) < 1e-3f;
-        },
-        180));
-    game.Step(30);
+    ASSERT_TRUE(game.StepUntilHomeMenuIsBack());
     ASSERT_TRUE(game.Tap("playButton"));
     ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     EXPECT_EQ(game.Counter("runs"), 2);

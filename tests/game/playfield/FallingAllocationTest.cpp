@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "app/AllocationCounter.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
@@ -14,7 +12,6 @@
 #include "game/powerups/BulletMode.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/SlowMotion.h"
-#include "game/screens/UIHome.h"
 #include "tests/game/playfield/FallingFixture.h"
 
 namespace {
@@ -122,13 +119,7 @@ TEST_F(FallingFixture, AGameOverAndTheNextRunsStartAllocateNothing) {
     }
 
     before = AllocationCounter::Count();
-    ASSERT_TRUE(game.StepUntil(
-        [] {
-            return UIHome::Instance && UIHome::Instance->playButton &&
-                   std::abs(UIHome::Instance->playButton->transform.LocalPosition().x) < 1e-3f;
-        },
-        180));
-    game.Step(30);
+    ASSERT_TRUE(game.StepUntilHomeMenuIsBack());
     ASSERT_TRUE(game.Tap("playButton"));
     ASSERT_TRUE(game.StepUntil([] { return GlobalData::isInGamePlay.Get(); }, 60));
     box.enabled = false;
