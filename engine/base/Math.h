@@ -4,13 +4,13 @@
 // Euler angles are degrees; a rotation from Euler angles applies z, then x, then y, so a pure
 // z angle turns in the screen plane, positive counter-clockwise as seen on screen.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/base/BitCast.h"
 #include "engine/base/Vector.h"
 
 namespace Math {
@@ -32,7 +32,7 @@ Vector2 Rotate(const Vector2& v, float degrees);
 
 // Finite and not a negative zero.
 inline bool IsPlain(float f) {
-    const auto bits = std::bit_cast<std::uint32_t>(f);
+    const auto bits = BitCast<std::uint32_t>(f);
     return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
 }
 // q * v, to the bit. A rotation with no vector part (the identity) only adds zeros to v, which

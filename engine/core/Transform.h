@@ -4,11 +4,11 @@
 // asked for: a local change marks that value of the object and everything below it stale, and the
 // next read recomputes it from the chain of parents, by the same arithmetic as an uncached walk.
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/BitCast.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Object.h"
 
@@ -106,9 +106,7 @@ private:
         if (wasCurrent) MarkChildrenStale();
     }
     void MarkChildrenStale();
-    static bool SameBits(float a, float b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    }
+    static bool SameBits(float a, float b) { return BitCast<std::uint32_t>(a) == BitCast<std::uint32_t>(b); }
     static bool SameBits(const Vector3& a, const Vector3& b) {
         return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
     }

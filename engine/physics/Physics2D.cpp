@@ -1,11 +1,11 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <tuple>
 
+#include "engine/base/BitCast.h"
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -113,8 +113,8 @@ void Physics2D::Unlist(Collider2D& collider) {
 }
 
 Physics2D::Turn::Turn(const Quaternion& rotation)
-    : values{std::bit_cast<uint32_t>(rotation.x), std::bit_cast<uint32_t>(rotation.y),
-             std::bit_cast<uint32_t>(rotation.z), std::bit_cast<uint32_t>(rotation.w)} {
+    : values{BitCast<uint32_t>(rotation.x), BitCast<uint32_t>(rotation.y), BitCast<uint32_t>(rotation.z),
+             BitCast<uint32_t>(rotation.w)} {
 }
 
 bool Physics2D::Turn::IsSame(const Turn& other) const {
@@ -262,9 +262,9 @@ void Physics2D::Place(Listed& area) {
     if (!isSameSize || area.worldStamp != stamp || area.offset != collider.offset) {
         // Reading the world values refreshes them; it does not change the stamp.
         const Vector3 scale = transform.LossyScale();
-        if (!isSameSize || std::bit_cast<std::array<uint32_t, 3>>(scale) != area.scale) {
+        if (!isSameSize || BitCast<std::array<uint32_t, 3>>(scale) != area.scale) {
             Measure(collider, scale, shape);
-            area.scale = std::bit_cast<std::array<uint32_t, 3>>(scale);
+            area.scale = BitCast<std::array<uint32_t, 3>>(scale);
             area.isOriented = false;
         }
         shape.centre = CentreOf(collider);
