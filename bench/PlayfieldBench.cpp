@@ -7,10 +7,14 @@
 // counters give the population measured during the timed frames.
 //
 //   build/skelmo_bench --benchmark_filter=Playfield
+//
+// SKELMO_BENCH_FRAMES=N runs the busy frame for exactly N timed frames (one run), so instruction counts
+// at two lengths give the cost of one frame: Δinstructions ÷ ΔN under valgrind --tool=callgrind.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -164,7 +168,9 @@ void PlayfieldBusyFrame(benchmark::State& state) {
     state.counters["warmBullets"] = game.average.bullets;
     state.counters["alive"] = Player::Instance && Player::Instance->IsAlive() ? 1 : 0;
 }
-BENCHMARK(PlayfieldBusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayfieldBusyFrame)->Unit(benchmark::kMicrosecond)->Apply([](benchmark::internal::Benchmark* bench) {
+    if (const char* frames = std::getenv("SKELMO_BENCH_FRAMES")) bench->Iterations(std::atoll(frames));
+});
 
 // The same work on plain arrays: spin, fall, blend toward the slow-motion targets, recycle below the
 // removal line; bullets rise; the box's area against every falling object and every bullet
