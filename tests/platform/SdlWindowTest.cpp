@@ -127,7 +127,7 @@ TEST(SdlWindowTest, TheReportNamesTheRendererThatRanAndSdlRenderDriverWinsOverTh
         return nlohmann::json::parse(result.out, nullptr, false);
     };
     const nlohmann::json softwareRun = run("software");
-    const nlohmann::json software = softwareRun["renderer"];
+    const nlohmann::json& software = softwareRun["renderer"];
     EXPECT_EQ(software["driver"], "software");
     EXPECT_EQ(software["requested"], "software");
     EXPECT_EQ(software["vsync"], false);
