@@ -300,6 +300,7 @@ void TaskRunner::UnlinkWaiter(int index) {
 void TaskRunner::StepFrame(int64_t frameCount, float delta) {
     frame = frameCount;
     epoch++;
+    if (running == 0) return;
     // Tasks started during this pass were stepped when started; the wait checks skip them.
     std::size_t count = nodes.size();
     for (std::size_t i = NextInUse(0, count); i < count; i = NextInUse(i + 1, count)) {
@@ -317,6 +318,10 @@ void TaskRunner::StepFrame(int64_t frameCount, float delta) {
 
 void TaskRunner::StepEndOfFrame() {
     epoch++;
+    // Most frames no task waits for the end of the frame. This pass resumes every wait counted so far; a
+    // wait begun during it (a step that waits again) counts itself for the next one.
+    if (endOfFrameWaits == 0) return;
+    endOfFrameWaits = 0;
     std::size_t count = nodes.size();
     for (std::size_t i = NextInUse(0, count); i < count; i = NextInUse(i + 1, count)) {
         Node& node = nodes[i];
@@ -363,6 +368,7 @@ void TaskRunner::WaitSeconds(int index, float seconds) {
 void TaskRunner::WaitEndOfFrame(int index) {
     nodes[index].wait = Wait::EndOfFrame;
     nodes[index].waitEpoch = epoch;
+    endOfFrameWaits++;
 }
 
 bool TaskRunner::WaitChild(int index, Task::Handle childHandle) {

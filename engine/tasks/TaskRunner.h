@@ -93,6 +93,9 @@ private:
     std::vector<std::uint64_t> inUseBits;
     std::vector<int> freeNodes;
     int64_t frame = 0;
+    // Waits for the end of the frame begun since the last end-of-frame pass (one stopped meanwhile still
+    // counts): the pass is skipped while it is 0.
+    int endOfFrameWaits = 0;
     uint64_t epoch = 1;
     int running = 0;
     TaskRunner* previous = nullptr;
