@@ -182,7 +182,7 @@ void Physics2D::Orient(const Quaternion& rotation, Shape& shape) {
                     std::abs(axisX.y) * shape.halfSize.x + std::abs(axisY.y) * shape.halfSize.y};
 }
 
-Vector2 Physics2D::CentreOf(const Collider2D& collider, const Transform& transform) {
+inline Vector2 Physics2D::CentreOf(const Collider2D& collider, const Transform& transform) {
     // Without an offset the centre is the cached world position: the same point as the walk.
     const Vector3 centre =
         collider.offset == Vector2(0, 0) ? transform.Position() : transform.TransformPoint(Vector3(collider.offset, 0));
@@ -255,7 +255,8 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     return Overlap(shapeA, shapeB);
 }
 
-bool Physics2D::Place(Listed& area, SweepKey& key) const {
+// Inlined into the one loop that calls it: a call for each area cost a fifth of placing it.
+[[gnu::always_inline]] inline bool Physics2D::Place(Listed& area, SweepKey& key) const {
     const Collider2D& collider = *area.collider;
     if (!collider.enabled) {
         constexpr float INF = std::numeric_limits<float>::infinity();
