@@ -46,6 +46,14 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
         ->type_name("SIZE FILE");
     app.add_flag("--fullscreen", options.isFullscreen, "Start fullscreen (F11 toggles)");
     app.add_flag("--headless", options.isHeadless, "No window, no audio device, fixed frame time");
+    const std::map<std::string, RendererRequest> renderers{
+        {"auto", RendererRequest::Auto}, {"gpu", RendererRequest::Gpu}, {"software", RendererRequest::Software}};
+    auto* rendererOption =
+        app.add_option("--renderer", options.renderer,
+                       "The window's renderer: auto (default: software where OpenGL would run on the CPU), gpu, or "
+                       "software; SDL_RENDER_DRIVER, when set, wins")
+            ->transform(CLI::CheckedTransformer(renderers))
+            ->type_name("KIND");
     auto* framesOption =
         app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1LL, MAX_FRAMES))->type_name("N");
     app.add_option("--dt", options.frameTime, "Headless frame time in seconds (default 1/60)")
@@ -135,6 +143,11 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     }
     if (options.isHeadless && options.isFullscreen) {
         message = "--fullscreen: has no meaning with --headless";
+        return Outcome::Error;
+    }
+    // Headless frames are always drawn by SDL's software renderer into memory.
+    if (options.isHeadless && rendererOption->count()) {
+        message = "--renderer: has no meaning with --headless";
         return Outcome::Error;
     }
     if (framesOption->count()) options.frames = frames;

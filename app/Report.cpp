@@ -121,6 +121,17 @@ std::string Report::Write(Engine& engine, const RunFigures& figures) {
     perf["framesAllocatingInPlay"] = figures.framesAllocatingInPlay;
     perf["peakRssKiB"] = figures.peakRssKiB;
     perf["firstFrameMillis"] = figures.firstFrameMillis;
+    if (figures.window) {
+        const WindowFigures& window = *figures.window;
+        perf["presentMicros"] = Timing(window.present);
+        perf["frameCpuMicros"] = Timing(window.frameCpu);
+        report["renderer"] = {{"driver", window.driver},
+                              {"requested", window.requested},
+                              {"reason", window.reason},
+                              {"vsync", window.hasVsync}};
+    } else {
+        report["renderer"] = nullptr;
+    }
     report["perf"] = perf;
     return report.dump();
 }

@@ -11,6 +11,19 @@
 
 class Engine;
 
+// What a windowed run drew with, and what its frames cost beyond the step.
+struct WindowFigures {
+    // SDL's name of the renderer that ran ("opengl", "software", ...), what --renderer asked and why it was chosen.
+    std::string driver;
+    std::string requested;
+    std::string reason;
+    bool hasVsync = false;
+    // SDL_RenderPresent's wall time, and the process's CPU time from one frame's start to the next (all threads:
+    // a GL driver's own drawing threads, the audio mixer and the picture builder too).
+    FrameStats::Summary present;
+    FrameStats::Summary frameCpu;
+};
+
 struct RunFigures {
     long long frames = 0;
     uint32_t seed = 0;
@@ -24,6 +37,8 @@ struct RunFigures {
     long long framesAllocatingInPlay = 0;
     long long peakRssKiB = 0;
     double firstFrameMillis = 0;
+    // None in a headless run.
+    std::optional<WindowFigures> window;
 };
 
 class Report {

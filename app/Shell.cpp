@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <future>
 #include <optional>
@@ -74,6 +75,13 @@ double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+// CPU time of the whole process so far, all threads.
+double ProcessCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // The window's size and place: --window, else where it was last closed.
 SdlWindow::Options WindowOptions(const ShellOptions& options, const SettingsStore* store) {
     SdlWindow::Options windowOptions;
@@ -81,6 +89,7 @@ SdlWindow::Options WindowOptions(const ShellOptions& options, const SettingsStor
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
     windowOptions.isFullscreen = options.isFullscreen;
+    windowOptions.renderer = options.renderer;
     if (!options.hasWindowSize && store && store->HasKey(WINDOW_WIDTH_KEY) && store->HasKey(WINDOW_HEIGHT_KEY)) {
         windowOptions.width = std::max(store->GetInt(WINDOW_WIDTH_KEY), SdlWindow::MIN_WIDTH);
         windowOptions.height = std::max(store->GetInt(WINDOW_HEIGHT_KEY), SdlWindow::MIN_HEIGHT);
@@ -366,13 +375,23 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
     SdlRenderer renderer(window.GetRenderer(), engine.GetPictures(), std::move(texts));
     // The window keeps its renderer, and so its textures, for the whole run: the pixels need not stay in memory.
     renderer.SetDropsUploadedPixels(true);
+    renderer.SetCopiesRects(window.IsSoftware());
     Game::ReleaseSharedArt();
     PlayArea area = window.GetPlayArea();
     renderer.SetPlayArea(area);
     ApplyPlayArea(area);
     if (!window.FallbackReason().empty())
         Debug::Log("Window: no accelerated renderer (" + window.FallbackReason() + "); drawing in software");
-    Debug::Log("Window: drawing with " + window.DriverName() + (window.HasVsync() ? ", vsync" : ", no vsync"));
+    Debug::Log("Window: drawing with " + window.DriverName() + (window.HasVsync() ? ", vsync" : ", no vsync") + " (" +
+               window.Decision().reason + ")");
+    windowFigures =
+        WindowFigures{window.DriverName(),
+                      RendererChoice::Name(options.renderer),
+                      window.FallbackReason().empty() ? window.Decision().reason
+                                                      : "no accelerated renderer: " + window.FallbackReason(),
+                      window.HasVsync(),
+                      {},
+                      {}};
     engine.SetRenderer(&renderer);
     // The audio device opens after the first frame is shown; until then the engine advances the sources itself.
     SdlAudioDevice audio(engine.GetMixer());
@@ -380,8 +399,12 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
     int status = 0;
     bool hasFinalScreenshot = false;
     Clock::time_point previousStart = Clock::now();
+    double previousCpu = 0;
     while (true) {
         const Clock::time_point frameStart = Clock::now();
+        const double cpu = ProcessCpuMicros();
+        if (frames > 0) frameCpuTimes.Add(cpu - previousCpu);
+        previousCpu = cpu;
         const uint64_t allocationsBefore = AllocationCounter::Count();
         if (!window.PollEvents(engine)) break;
         // A renderer that lost its textures (a device reset) uploads every picture and text again as it is drawn.
@@ -406,7 +429,9 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
             WriteScreenshot(renderer, file);
         const bool isLast = options.frames && frame >= *options.frames;
         if (isLast && !options.screenshot.empty()) hasFinalScreenshot = WriteScreenshot(renderer, options.screenshot);
+        const Clock::time_point presentStart = Clock::now();
         window.Present();
+        presentTimes.Add(MicrosSince(presentStart));
         if (!hasPresented) {
             MarkFirstFrame();
             window.StartPads();
@@ -515,6 +540,11 @@ int Shell::Finish(Engine& engine, int status) {
         }
         figures.peakRssKiB = Report::PeakRssKiB();
         figures.firstFrameMillis = firstFrameMillis;
+        if (windowFigures) {
+            figures.window = *windowFigures;
+            figures.window->present = presentTimes.Summarize();
+            figures.window->frameCpu = frameCpuTimes.Summarize();
+        }
         std::printf("%s\n", Report::Write(engine, figures).c_str());
         std::fflush(stdout);
     }

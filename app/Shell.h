@@ -8,11 +8,13 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Autoplay.h"
 #include "app/FrameStats.h"
+#include "app/Report.h"
 #include "app/Script.h"
 #include "app/ShellOptions.h"
 #include "engine/render/PictureBuilder.h"
@@ -79,6 +81,10 @@ private:
     long long frames = 0;
     FrameStats updateTimes;
     FrameStats renderTimes;
+    FrameStats presentTimes;
+    FrameStats frameCpuTimes;
+    // Set by a windowed run: what it drew with (the rest of WindowFigures is filled in at the end).
+    std::optional<WindowFigures> windowFigures;
     double firstFrameMillis = 0;
     bool hasPresented = false;
     bool hasScreenshotFailed = false;

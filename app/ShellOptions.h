@@ -10,6 +10,7 @@
 #include "platform/LocalConsent.h"
 
 #include "platform/DesktopPlugin.h"
+#include "platform/RendererChoice.h"
 
 // The largest frame number of --frames and of script lines: about 580 years of play at 60 frames a
 // second, and far from overflowing when a frame is added to.
@@ -25,6 +26,8 @@ struct ShellOptions {
     std::filesystem::path iconFile;
     bool isFullscreen = false;
     bool isHeadless = false;
+    // The window's renderer: auto picks SDL's software renderer where OpenGL would run on the CPU.
+    RendererRequest renderer = RendererRequest::Auto;
     // Frames to run; none: until the window closes or the game quits (headless: see Shell).
     std::optional<long long> frames;
     // The fixed frame time of headless runs, in seconds.

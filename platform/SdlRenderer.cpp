@@ -55,6 +55,15 @@ std::vector<Uint8> RoundedPixels(int radius) {
     return pixels;
 }
 
+bool IsOpaque(const Picture& picture) {
+    for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += Picture::CHANNELS)
+        if (picture.pixels[alpha] != 255) return false;
+    return true;
+}
+
+// How far (in target pixels) corners may stray from an upright rectangle's and still be copied as one.
+constexpr float UPRIGHT_TOLERANCE = 1e-3f;
+
 Vector2 Normalized(const Vector2& v, float length) {
     return length > 0 ? v / length : Vector2(0, 0);
 }
@@ -83,6 +92,7 @@ void SdlRenderer::ForgetTextures() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (RoundedTexture& entry : roundedTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+    scaledCopies.ForgetAll();
     pictureTextures.clear();
     roundedTextures.clear();
     texts->Forget();
@@ -121,7 +131,8 @@ void SdlRenderer::Render(const DrawList& list) {
             AddText(item);
         } else if (item.picture != Pictures::NONE) {
             if (SDL_Texture* texture = PictureTextureOf(item.picture))
-                AddQuad(texture, item.corners, ToSdl(item.color));
+                AddQuad(texture, item.corners, ToSdl(item.color),
+                        &pictureTextures[static_cast<std::size_t>(item.picture)]);
         } else if (item.cornerRadius >= MIN_RADIUS) {
             AddRoundedRect(item.corners, item.cornerRadius, ToSdl(item.color));
         } else {
@@ -133,6 +144,7 @@ void SdlRenderer::Render(const DrawList& list) {
     // Software rendering happens here rather than at present, so the frame's cost is measured where it is spent.
     SDL_RenderFlush(renderer);
     texts->EndFrame();
+    scaledCopies.EndFrame();
     lastRenderMicros = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e6 /
                        static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -145,6 +157,7 @@ SDL_Texture* SdlRenderer::PictureTextureOf(int id) {
     if (entry.version == pictures.Version(id)) return entry.texture;
     const Picture& picture = pictures.Get(id);
     entry.version = pictures.Version(id);
+    if (entry.texture) scaledCopies.Forget(entry.texture);
     if (!picture.IsValid()) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
         entry.texture = nullptr;
@@ -164,6 +177,7 @@ SDL_Texture* SdlRenderer::PictureTextureOf(int id) {
     }
     entry.width = picture.width;
     entry.height = picture.height;
+    entry.isOpaque = copiesRects && IsOpaque(picture);
     // Only a new version is read again, and that comes with pixels of its own.
     if (entry.texture && dropsUploadedPixels) pictures.DropPixels(id);
     return entry.texture;
@@ -215,8 +229,58 @@ void SdlRenderer::Flush() {
     indices.clear();
 }
 
-void SdlRenderer::AddQuad(SDL_Texture* texture, const Vector2 corners[4], SDL_Color color) {
+bool SdlRenderer::UprightRect(const Vector2 corners[4], SDL_FRect& rect) const {
+    // Corners run bottom-left, bottom-right, top-right, top-left, y up.
+    const SDL_FPoint bottomLeft = ToTarget(corners[0]), bottomRight = ToTarget(corners[1]);
+    const SDL_FPoint topRight = ToTarget(corners[2]), topLeft = ToTarget(corners[3]);
+    auto same = [](float a, float b) { return std::abs(a - b) <= UPRIGHT_TOLERANCE; };
+    if (!same(bottomLeft.x, topLeft.x) || !same(bottomRight.x, topRight.x) || !same(bottomLeft.y, bottomRight.y) ||
+        !same(topLeft.y, topRight.y) || !(bottomRight.x > bottomLeft.x) || !(bottomLeft.y > topLeft.y))
+        return false;
+    rect = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomLeft.y - topLeft.y};
+    return true;
+}
+
+void SdlRenderer::CopyRect(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color color,
+                           const PictureTexture* picture) {
+    // SDL takes the colour, alpha and blend mode into each queued command, so they are set back at once.
+    const bool covers = itemOpaque || (picture && picture->isOpaque && color.a == 255);
+    if (picture) {
+        const int width = static_cast<int>(std::lround(target.w)), height = static_cast<int>(std::lround(target.h));
+        const bool isWhite = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+        SDL_Texture* copy = width == picture->width && height == picture->height && isWhite
+                                ? nullptr
+                                : scaledCopies.Get(texture, width, height, color, covers);
+        if (copy) {
+            const SDL_FRect unscaled{target.x, target.y, static_cast<float>(width), static_cast<float>(height)};
+            SDL_RenderCopyF(renderer, copy, nullptr, &unscaled);
+            return;
+        }
+    }
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        if (covers) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer, &target);
+        if (covers) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer, texture, source, &target);
+    if (covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlRenderer::AddQuad(SDL_Texture* texture, const Vector2 corners[4], SDL_Color color,
+                          const PictureTexture* picture) {
     if (color.a == 0) return;
+    if (SDL_FRect rect; copiesRects && UprightRect(corners, rect)) {
+        Flush();
+        CopyRect(texture, nullptr, rect, color, picture);
+        return;
+    }
     Use(texture);
     // Corners run bottom-left, bottom-right, top-right, top-left; picture rows run from the top.
     static constexpr SDL_FPoint UV[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -237,6 +301,23 @@ void SdlRenderer::AddRoundedRect(const Vector2 corners[4], float radius, SDL_Col
     const RoundedTexture& rounded = RoundedTextureFor(r);
     if (!rounded.texture) {
         AddQuad(nullptr, corners, color);
+        return;
+    }
+    if (SDL_FRect rect; copiesRects && UprightRect(corners, rect)) {
+        Flush();
+        // The same 3 x 3 cells as below, each one rectangle copy: the corners' texels unscaled, the rest stretched.
+        const int edge = rounded.radius, side = 2 * rounded.radius + ROUNDED_STRIP;
+        const int texels[4] = {0, edge, edge + ROUNDED_STRIP, side};
+        const float xs[4] = {rect.x, rect.x + r, rect.x + rect.w - r, rect.x + rect.w};
+        const float ys[4] = {rect.y, rect.y + r, rect.y + rect.h - r, rect.y + rect.h};
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                const SDL_Rect source{texels[i], texels[j], texels[i + 1] - texels[i], texels[j + 1] - texels[j]};
+                CopyRect(rounded.texture, &source, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, color,
+                         nullptr);
+            }
+        }
         return;
     }
     Use(rounded.texture);

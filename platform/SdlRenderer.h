@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "platform/FontFiles.h"
 #include "platform/PlayArea.h"
+#include "platform/SdlScaledCopies.h"
 #include "platform/SdlTextCache.h"
 
 class Pictures;
@@ -31,6 +32,12 @@ public:
     // Whether a picture's pixels are dropped from the set once uploaded (a window's renderer, which keeps its
     // textures); off by default. A dropped picture is made again from its recipe or the cache when it is needed.
     void SetDropsUploadedPixels(bool drops) { dropsUploadedPixels = drops; }
+
+    // Whether upright quads are drawn as rectangle copies (SDL_RenderCopyF, SDL_RenderFillRectF) rather than as
+    // triangles: for a window drawn by SDL's software renderer, whose blitters are several times faster than its
+    // triangle filler, and faster still for pictures without a transparent pixel, copied without blending. Turned
+    // quads stay triangles. Off by default, so headless pictures stay as they are.
+    void SetCopiesRects(bool copies) { copiesRects = copies; }
 
     // Forgets every texture (after the renderer lost them): each picture and text is uploaded again when next drawn,
     // its pixels made again if they were dropped.
@@ -59,6 +66,8 @@ private:
         SDL_Texture* texture = nullptr;
         int version = -1;
         int width = 0, height = 0;
+        // No pixel of the picture is transparent (found at upload when rectangles are copied).
+        bool isOpaque = false;
     };
     struct RoundedTexture {
         SDL_Texture* texture = nullptr;
@@ -67,7 +76,14 @@ private:
 
     SDL_Texture* PictureTextureOf(int id);
     const RoundedTexture& RoundedTextureFor(float radius);
-    void AddQuad(SDL_Texture* texture, const Vector2 corners[4], SDL_Color color);
+    // A picture's quad comes with its entry, which says whether it may be copied to scale and blit without blending.
+    void AddQuad(SDL_Texture* texture, const Vector2 corners[4], SDL_Color color,
+                 const PictureTexture* picture = nullptr);
+    // The quad as an upright rectangle in target pixels; false when it is turned or mirrored.
+    bool UprightRect(const Vector2 corners[4], SDL_FRect& rect) const;
+    // One rectangle copy of the texture (all of it without a source), or a fill without a texture.
+    void CopyRect(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color color,
+                  const PictureTexture* picture);
     void AddRoundedRect(const Vector2 corners[4], float radius, SDL_Color color);
     void AddText(const DrawItem& item);
     // The pixel size and wrap width a text item is drawn at; false when it shows nothing.
@@ -90,4 +106,6 @@ private:
     bool itemOpaque = false;
     double lastRenderMicros = 0;
     bool dropsUploadedPixels = false;
+    bool copiesRects = false;
+    SdlScaledCopies scaledCopies{renderer};
 };

@@ -24,7 +24,15 @@ SdlWindow::SdlWindow(const Options& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
     }
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    decision = RendererChoice::Decide(options.renderer, RendererChoice::ReadGraphicsFacts());
+    if (decision.isSoftware) {
+        // Else SDL would show the software renderer's frames through an OpenGL texture, loading the GL driver after
+        // all. A user's SDL_FRAMEBUFFER_ACCELERATION still wins over this.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!renderer) {
         fallbackReason = SDL_GetError();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

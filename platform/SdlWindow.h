@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: resizable, portrait by default, with an SDL renderer (accelerated with vsync where there is a
-// GPU, SDL's software renderer otherwise). It keeps the 9:16 play area letterboxed in whatever shape the window
-// takes, toggles fullscreen on F11, and pumps SDL's events into the engine through SdlInput.
+// GPU, SDL's software renderer where there is none or the accelerated one fails; see RendererChoice). It keeps the 9:16
+// play area letterboxed in whatever shape the window takes, toggles fullscreen on F11, and pumps SDL's events into the
+// engine through SdlInput.
 
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <SDL.h>
 
 #include "platform/PlayArea.h"
+#include "platform/RendererChoice.h"
 #include "platform/SdlInput.h"
 
 class Engine;
@@ -24,6 +26,7 @@ public:
         bool isFullscreen = false;
         // Where the window's top-left corner goes; centred when absent or off every display.
         std::optional<int> x, y;
+        RendererRequest renderer = RendererRequest::Auto;
     };
     // The smallest window that keeps the 9:16 play area usable.
     static constexpr int MIN_WIDTH = 270;
@@ -65,6 +68,8 @@ public:
     // Why no accelerated renderer could be made, when the window fell back to software; empty otherwise. Kept
     // rather than logged, so the window can open while another thread logs.
     const std::string& FallbackReason() const { return fallbackReason; }
+    // Which renderer was asked for and why.
+    const RendererDecision& Decision() const { return decision; }
 
 private:
     void UpdateGeometry();
@@ -80,5 +85,6 @@ private:
     bool hasPads = false;
     bool areTexturesLost = false;
     std::string fallbackReason;
+    RendererDecision decision;
     Placement placement;
 };

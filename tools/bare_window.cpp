@@ -1,12 +1,14 @@
 // The yardstick for the game's windowed start: a bare SDL program that opens a window of the game's size, presents
 // one cleared frame and exits, printing the milliseconds from its start to that frame. Timed beside the game:
 //
-//   xvfb-run -a build/bare_window [--textured]
+//   xvfb-run -a build/bare_window [--textured] [--software]
 //   xvfb-run -a build/skelmo --frames 1 --report   (perf.firstFrameMillis)
 //
 // With --textured the frame also draws one blended texture over the window, as any game's first frame does: a
 // software GL driver (Mesa's llvmpipe) compiles its drawing code on the first textured draw, a cost the cleared
-// frame does not show. scripts/window-figures.sh times the game against both.
+// frame does not show. With --software it draws with SDL's software renderer, presenting straight to the window
+// (no GL driver loaded), as the game does where OpenGL would run on the CPU: the yardstick like for like.
+// scripts/window-figures.sh times the game against all of them.
 #include <SDL.h>
 
 #include <chrono>
@@ -41,17 +43,26 @@ void DrawTexture(SDL_Renderer* renderer) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool isTextured = argc > 1 && std::strcmp(argv[1], "--textured") == 0;
-    if (argc > 1 && !isTextured) {
-        std::fprintf(stderr, "usage: bare_window [--textured]\n");
-        return 2;
+    bool isTextured = false, isSoftware = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--textured") == 0) {
+            isTextured = true;
+        } else if (std::strcmp(argv[i], "--software") == 0) {
+            isSoftware = true;
+        } else {
+            std::fprintf(stderr, "usage: bare_window [--textured] [--software]\n");
+            return 2;
+        }
     }
+    if (isSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
     }
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, isSoftware ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED)
+               : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());

@@ -3,6 +3,7 @@
 #include "engine/base/Debug.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -50,7 +51,7 @@ void Mixer::RemoveVoice(int voice) {
     Voice& v = voices[voice];
     ReleaseTail(v);
     v.clip.swap(released);
-    v.playing = false;
+    SetPlaying(v, false);
     v.inUse = false;
     Unlock();
 }
@@ -62,7 +63,7 @@ void Mixer::SetClip(int voice, std::shared_ptr<const AudioClip> clip) {
     ReleaseTail(v);
     // After the swap `clip` holds the previous clip, which is freed (if this was its last owner) after Unlock.
     v.clip.swap(clip);
-    v.playing = false;
+    SetPlaying(v, false);
     v.position = 0;
     Unlock();
 }
@@ -73,7 +74,7 @@ void Mixer::Play(int voice) {
     Voice& v = voices[voice];
     ReleaseTail(v);
     v.position = 0;
-    v.playing = v.clip && v.clip->FrameCount() > 0;
+    SetPlaying(v, v.clip && v.clip->FrameCount() > 0);
     Unlock();
 }
 
@@ -82,7 +83,7 @@ void Mixer::Stop(int voice) {
     Lock();
     Voice& v = voices[voice];
     ReleaseTail(v);
-    v.playing = false;
+    SetPlaying(v, false);
     v.position = 0;
     Unlock();
 }
@@ -134,9 +135,8 @@ double Mixer::GetPosition(int voice) const {
 
 void Mixer::Mix(float* out, int frames) {
     std::fill(out, out + frames * AudioClip::CHANNELS, 0.0f);
-    for (Voice& v : voices) {
-        if (v.playing) MixVoice(v, out, frames);
-    }
+    for (std::uint32_t pending = playingMask; pending != 0; pending &= pending - 1)
+        MixVoice(voices[static_cast<std::size_t>(std::countr_zero(pending))], out, frames);
     for (int f = 0; f < frames; ++f) {
         out[2 * f] = Limit(out[2 * f] + tailLeft);
         out[2 * f + 1] = Limit(out[2 * f + 1] + tailRight);
@@ -149,20 +149,28 @@ void Mixer::Mix(float* out, int frames) {
 
 void Mixer::Advance(double seconds) {
     if (seconds <= 0) return;
+    // Most frames most voices are silent: only the playing ones are visited, in voice order.
     Lock();
-    for (Voice& v : voices) {
-        if (!v.playing || v.pitch <= 0) continue;
+    for (std::uint32_t pending = playingMask; pending != 0; pending &= pending - 1) {
+        Voice& v = voices[static_cast<std::size_t>(std::countr_zero(pending))];
+        if (v.pitch <= 0) continue;
         const double end = v.clip->FrameCount();
         v.position += seconds * SAMPLE_RATE * v.pitch;
         if (v.position < end) continue;
         if (v.loop) {
             v.position = std::fmod(v.position, end);
         } else {
-            v.playing = false;
+            SetPlaying(v, false);
             v.position = end;
         }
     }
     Unlock();
+}
+
+void Mixer::SetPlaying(Voice& voice, bool playing) {
+    voice.playing = playing;
+    const std::uint32_t bit = std::uint32_t{1} << static_cast<std::uint32_t>(&voice - voices.data());
+    playingMask = playing ? playingMask | bit : playingMask & ~bit;
 }
 
 bool Mixer::IsValid(int voice) const {
@@ -216,7 +224,7 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
             if (v.loop) {
                 position = std::fmod(position, static_cast<double>(end));
             } else {
-                v.playing = false;
+                SetPlaying(v, false);
                 position = end;
                 break;
             }

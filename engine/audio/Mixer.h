@@ -14,6 +14,7 @@
 #include "engine/base/Function.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class Mixer {
@@ -73,6 +74,8 @@ private:
         float lastRight = 0;
     };
 
+    // Sets the voice's playing flag and its bit in playingMask.
+    void SetPlaying(Voice& voice, bool playing);
     bool IsValid(int voice) const;
     void Lock() const;
     void Unlock() const;
@@ -81,6 +84,9 @@ private:
     void MixVoice(Voice& voice, float* out, int frames);
 
     std::array<Voice, MAX_VOICES> voices;
+    // Bit i set while voice i plays.
+    std::uint32_t playingMask = 0;
+    static_assert(MAX_VOICES <= 32, "one bit a voice in playingMask");
     std::function<void()> lock;
     std::function<void()> unlock;
     // Sum of the last samples of voices that were cut off, decaying towards zero.

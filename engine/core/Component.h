@@ -14,7 +14,8 @@ public:
     ~Component() override = default;
 
     GameObject& GetGameObject() const { return *gameObject; }
-    Transform& GetTransform() const;
+    // Its object's transform (kept at attach: behaviours read it every frame).
+    Transform& GetTransform() const { return *attachedTransform; }
     // The kind it was attached as (ComponentKinds::NO_KIND for one made outside AddComponent).
     std::uint32_t Kind() const { return kind; }
     // The Behaviour hooks its kind overrides (ComponentKinds::Hook bits).
@@ -32,6 +33,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject = nullptr;
+    Transform* attachedTransform = nullptr;
     std::uint32_t kind = ComponentKinds::NO_KIND;
     std::uint32_t hooks = 0;
 };

@@ -4,10 +4,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 
-Transform& Component::GetTransform() const {
-    return gameObject->transform;
-}
-
 GameObject::GameObject(World& owner, std::string objectName)
     : name(std::move(objectName)), transform(*this), world(&owner) {
 }
@@ -19,6 +15,7 @@ GameObject::~GameObject() {
 
 void GameObject::Attach(Component* component, std::uint32_t kind, std::uint32_t hooks) {
     component->gameObject = this;
+    component->attachedTransform = &transform;
     component->kind = kind;
     component->hooks = hooks;
     try {

@@ -3,14 +3,13 @@
 #include <vector>
 
 namespace {
-struct Slot {
-    uint32_t generation = 1;
-    bool alive = false;
-};
 struct Table {
-    std::vector<Slot> slots;
+    // The generation each slot gives its next object; it moves on when an object leaves.
+    std::vector<uint32_t> generations;
+    // What Object::IsAlive reads: the generation of the slot's living object, or 0.
+    std::vector<uint32_t> live;
     std::vector<uint32_t> freeSlots;
-    int live = 0;
+    int count = 0;
 };
 Table& Handles() {
     static Table table;
@@ -24,29 +23,26 @@ Object::Object() {
         handleIndex = table.freeSlots.back();
         table.freeSlots.pop_back();
     } else {
-        handleIndex = static_cast<uint32_t>(table.slots.size());
-        table.slots.push_back({});
+        handleIndex = static_cast<uint32_t>(table.generations.size());
+        table.generations.push_back(1);
+        table.live.push_back(0);
+        liveGenerations = table.live.data();
+        slotCount = static_cast<uint32_t>(table.live.size());
     }
-    Slot& slot = table.slots[handleIndex];
-    slot.alive = true;
-    handleGeneration = slot.generation;
-    table.live++;
+    handleGeneration = table.generations[handleIndex];
+    table.live[handleIndex] = handleGeneration;
+    table.count++;
 }
 
 Object::~Object() {
     Table& table = Handles();
-    Slot& slot = table.slots[handleIndex];
-    slot.alive = false;
-    slot.generation++;
+    table.live[handleIndex] = 0;
+    // 0 marks a slot without an object: a generation that wraps around skips it.
+    if (++table.generations[handleIndex] == 0) table.generations[handleIndex] = 1;
     table.freeSlots.push_back(handleIndex);
-    table.live--;
-}
-
-bool Object::IsAlive(uint32_t index, uint32_t generation) {
-    const Table& table = Handles();
-    return index < table.slots.size() && table.slots[index].alive && table.slots[index].generation == generation;
+    table.count--;
 }
 
 int Object::LiveCount() {
-    return Handles().live;
+    return Handles().count;
 }

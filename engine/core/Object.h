@@ -16,12 +16,19 @@ public:
     uint32_t HandleIndex() const { return handleIndex; }
     uint32_t HandleGeneration() const { return handleGeneration; }
 
-    // True while the object at this slot and generation still exists.
-    static bool IsAlive(uint32_t index, uint32_t generation);
+    // True while the object at this slot and generation still exists. Inline: every Ref read asks it.
+    static bool IsAlive(uint32_t index, uint32_t generation) {
+        return index < slotCount && liveGenerations[index] == generation && generation != 0;
+    }
     // Number of live objects (tests count leaks with it).
     static int LiveCount();
 
 private:
+    // Published by the slot table when it grows: each slot's generation while its object lives, 0 once it
+    // is gone (generations start at 1).
+    static inline const uint32_t* liveGenerations = nullptr;
+    static inline uint32_t slotCount = 0;
+
     uint32_t handleIndex;
     uint32_t handleGeneration;
 };

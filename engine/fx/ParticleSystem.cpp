@@ -39,6 +39,7 @@ void ParticleSystem::Play() {
         p.angle = Random::Range(0.0f, 360.0f);
         p.color = startColor;
     }
+    if (liveCount > 0 && owner) owner->StartPlaying(this);
 }
 
 void ParticleSystem::Stop() {
@@ -68,11 +69,37 @@ void ParticleSystem::OnDetach(World& world) {
     world.Get<ParticleSystems>().Remove(this);
 }
 
+void ParticleSystems::Add(ParticleSystem* system) {
+    systems.push_back(system);
+    system->owner = this;
+    // Every system can play at once: the playing list never grows in a frame.
+    playing.reserve(systems.capacity());
+    if (system->liveCount > 0) StartPlaying(system);
+}
+
 void ParticleSystems::Remove(ParticleSystem* system) {
     systems.erase(std::remove(systems.begin(), systems.end(), system), systems.end());
+    if (system->isListedPlaying) playing.erase(std::remove(playing.begin(), playing.end(), system), playing.end());
+    system->isListedPlaying = false;
+    system->owner = nullptr;
+}
+
+void ParticleSystems::StartPlaying(ParticleSystem* system) {
+    if (system->isListedPlaying) return;
+    system->isListedPlaying = true;
+    playing.push_back(system);
 }
 
 void ParticleSystems::Simulate(float delta, float unscaledDelta) {
-    for (ParticleSystem* system : systems)
-        if (system->GetGameObject().ActiveInHierarchy()) system->Simulate(system->unscaledTime ? unscaledDelta : delta);
+    std::size_t kept = 0;
+    for (ParticleSystem* system : playing) {
+        if (system->liveCount > 0 && system->GetGameObject().ActiveInHierarchy())
+            system->Simulate(system->unscaledTime ? unscaledDelta : delta);
+        if (system->liveCount > 0) {
+            playing[kept++] = system;
+        } else {
+            system->isListedPlaying = false;
+        }
+    }
+    playing.resize(kept);
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/render/PictureId.h"
 
+class ParticleSystems;
+
 // A burst of pooled particles. Under a canvas, positions and sizes are canvas units; otherwise
 // world units. Particles are simulated in the space of the emitter's canvas or the world, so a
 // burst stays where it was fired when its object moves.
@@ -59,20 +61,31 @@ protected:
     void OnDetach(World& world) override;
 
 private:
+    friend class ParticleSystems;
     std::vector<Particle> particles;
     int liveCount = 0;
+    // The list of its world, and whether it is on that list's playing ones.
+    ParticleSystems* owner = nullptr;
+    bool isListedPlaying = false;
 };
 
 // The particle systems of one world; the engine moves their bursts on once a frame.
 class ParticleSystems {
 public:
-    void Add(ParticleSystem* system) { systems.push_back(system); }
+    void Add(ParticleSystem* system);
     void Remove(ParticleSystem* system);
     // Every system attached in this world, active or not, in the order they were attached.
     const std::vector<ParticleSystem*>& All() const { return systems; }
-    // A burst on an inactive object holds still (it is not drawn either).
+    // The systems that may have live particles (a superset: one that ran out leaves at the next Simulate).
+    const std::vector<ParticleSystem*>& Playing() const { return playing; }
+    // A burst on an inactive object holds still (it is not drawn either). Only the playing systems are
+    // visited: one without particles has nothing to move.
     void Simulate(float delta, float unscaledDelta);
 
 private:
+    friend class ParticleSystem;
+    void StartPlaying(ParticleSystem* system);
+
     std::vector<ParticleSystem*> systems;
+    std::vector<ParticleSystem*> playing;
 };

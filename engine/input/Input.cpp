@@ -2,6 +2,9 @@
 
 void Input::BeginFrame() {
     state.pointerDown = state.pointerUp = state.pointerMoved = false;
+    // No events now and none last frame: every other value is already what this frame would make it.
+    if (queue.empty() && !hadEvents) return;
+    hadEvents = !queue.empty();
     state.keyDown.fill(false);
     state.keyUp.fill(false);
     // A key released in the same frame it went down still counts as down for that frame.
@@ -50,6 +53,7 @@ void Input::Reset() {
     state = InputState{};
     backCaptures = 0;
     horizontalAxis = lastHorizontalPress = 0;
+    hadEvents = false;
     queue.clear();
     applying.clear();
 }

@@ -70,4 +70,6 @@ private:
     static inline int lastHorizontalPress = 0;
     static inline std::vector<Event> queue;
     static inline std::vector<Event> applying;
+    // Whether the last BeginFrame applied events: until then the edge flags are all clear already.
+    static inline bool hadEvents = false;
 };

@@ -14,7 +14,6 @@
 Physics2D::Physics2D() {
     constexpr std::size_t EXPECTED_AREAS = 256;
     listed.reserve(EXPECTED_AREAS);
-    order.reserve(EXPECTED_AREAS);
     keys.reserve(EXPECTED_AREAS);
     current.reserve(EXPECTED_AREAS);
     previous.reserve(EXPECTED_AREAS);
@@ -91,9 +90,10 @@ void Physics2D::List(Collider2D& collider) {
     // The shape is built at the next sweep: the object may still move before then.
     Listed& area = listed.emplace_back();
     area.collider = &collider;
+    area.transform = &collider.GetTransform();
     area.shape.collider = &collider;
     area.shape.object = &collider.GetGameObject();
-    order.push_back(collider.listedAt);
+    keys.push_back({{0, 0}, {0, 0}, 0, 0, collider.listedAt});
     newlyListed++;
 }
 
@@ -108,8 +108,15 @@ void Physics2D::Unlist(Collider2D& collider) {
         listed[slot].collider->listedAt = slot;
     }
     listed.pop_back();
-    order.erase(std::find(order.begin(), order.end(), slot));
-    if (slot != last) *std::find(order.begin(), order.end(), last) = slot;
+    // One scan finds the area's key and renames the moved one's.
+    auto gone = keys.end();
+    for (auto key = keys.begin(); key != keys.end(); ++key) {
+        if (key->slot == slot)
+            gone = key;
+        else if (key->slot == last)
+            key->slot = slot;
+    }
+    keys.erase(gone);
 }
 
 Physics2D::Turn::Turn(const Quaternion& rotation)
@@ -175,8 +182,7 @@ void Physics2D::Orient(const Quaternion& rotation, Shape& shape) {
                     std::abs(axisX.y) * shape.halfSize.x + std::abs(axisY.y) * shape.halfSize.y};
 }
 
-Vector2 Physics2D::CentreOf(const Collider2D& collider) {
-    const Transform& transform = collider.GetTransform();
+inline Vector2 Physics2D::CentreOf(const Collider2D& collider, const Transform& transform) {
     // Without an offset the centre is the cached world position: the same point as the walk.
     const Vector3 centre =
         collider.offset == Vector2(0, 0) ? transform.Position() : transform.TransformPoint(Vector3(collider.offset, 0));
@@ -194,10 +200,9 @@ void Physics2D::ShapeOf(Collider2D& collider, Shape& shape) {
     const Transform& transform = collider.GetTransform();
     shape.collider = &collider;
     shape.object = &collider.GetGameObject();
-    shape.layer = shape.object->layer;
     Measure(collider, transform.LossyScale(), shape);
     if (!shape.isCircle) Orient(transform.Rotation(), shape);
-    shape.centre = CentreOf(collider);
+    shape.centre = CentreOf(collider, transform);
     Bound(shape.centre, shape.extent, shape.low, shape.high);
 }
 
@@ -250,48 +255,65 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     return Overlap(shapeA, shapeB);
 }
 
-void Physics2D::Place(Listed& area) {
+// Inlined into the one loop that calls it: a call for each area cost a fifth of placing it.
+[[gnu::always_inline]] inline bool Physics2D::Place(Listed& area, SweepKey& key) const {
     const Collider2D& collider = *area.collider;
-    const Vector2 size = collider.shape == Collider2D::Shape::Circle
-                             ? Vector2(static_cast<const CircleCollider2D&>(collider).radius, 0)
-                             : static_cast<const BoxCollider2D&>(collider).size;
-    const Transform& transform = collider.GetTransform();
+    if (!collider.enabled) {
+        constexpr float INF = std::numeric_limits<float>::infinity();
+        key = {{INF, INF}, {-INF, -INF}, 0, 0, key.slot};
+        // The key no longer holds the bounds: they are made again when the area is enabled.
+        area.isPlaced = false;
+        return false;
+    }
+    const bool isCircle = collider.shape == Collider2D::Shape::Circle;
+    const Vector2 size = isCircle ? Vector2(static_cast<const CircleCollider2D&>(collider).radius, 0)
+                                  : static_cast<const BoxCollider2D&>(collider).size;
+    const Transform& transform = *area.transform;
     const uint32_t stamp = transform.WorldStamp();
     const bool isSameSize = area.isPlaced && area.size == size;
     Shape& shape = area.shape;
     if (!isSameSize || area.worldStamp != stamp || area.offset != collider.offset) {
         // Reading the world values refreshes them; it does not change the stamp.
         const Vector3 scale = transform.LossyScale();
-        if (!isSameSize || BitCast<std::array<uint32_t, 3>>(scale) != area.scale) {
+        const std::array<uint32_t, 3> scaleBits{BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y),
+                                                BitCast<uint32_t>(scale.z)};
+        // Value by value, not as one block of memory: a block read of values just stored one at a
+        // time waits for the stores to land, which cost more than all the rest of placing an area.
+        const bool isSameScale =
+            scaleBits[0] == area.scale[0] && scaleBits[1] == area.scale[1] && scaleBits[2] == area.scale[2];
+        if (!isSameSize || !isSameScale) {
             Measure(collider, scale, shape);
-            area.scale = BitCast<std::array<uint32_t, 3>>(scale);
+            area.scale = scaleBits;
             area.isOriented = false;
         }
-        shape.centre = CentreOf(collider);
+        shape.centre = CentreOf(collider, transform);
         // A turned box's bounds need its axes, which take a square root and a division. The sweep
         // runs on bounds that hold the box however it turns (on either axis its extent is at most
         // the sum of its half sizes; the margin covers rounding), and the exact ones are made only
         // for areas whose loose bounds meet another's.
         const Vector2 loose =
-            shape.isCircle
+            isCircle
                 ? shape.extent
                 : Vector2((shape.halfSize.x + shape.halfSize.y) * LOOSE_MARGIN + std::numeric_limits<float>::min());
-        Bound(shape.centre, loose, area.looseLow, area.looseHigh);
-        area.isExact = shape.isCircle;
-        if (area.isExact) Bound(shape.centre, shape.extent, shape.low, shape.high);
+        Bound(shape.centre, loose, key.low, key.high);
+        area.isExact = isCircle;
+        if (isCircle) Bound(shape.centre, shape.extent, shape.low, shape.high);
         area.isPlaced = true;
         area.worldStamp = stamp;
         area.offset = collider.offset;
         area.size = size;
     }
     // The layer is the object's to change at any time, and it takes no arithmetic.
-    shape.layer = shape.object->layer;
+    const int layer = shape.object->layer;
+    key.layerBit = 1u << layer;
+    key.meets = meets[static_cast<std::size_t>(layer)];
+    return true;
 }
 
 const Physics2D::Shape& Physics2D::Exact(Listed& area) {
     Shape& shape = area.shape;
     if (area.isExact) return shape;
-    const Quaternion rotation = area.collider->GetTransform().Rotation();
+    const Quaternion rotation = area.transform->Rotation();
     const Turn turn(rotation);
     // An area that only moved (a bullet rising) keeps its axes and extent.
     if (!area.isOriented || !turn.IsSame(area.turn)) {
@@ -304,90 +326,85 @@ const Physics2D::Shape& Physics2D::Exact(Listed& area) {
     return shape;
 }
 
-void Physics2D::SortKeys(int axis) {
-    const auto byLow = [](const SweepKey& l, const SweepKey& r) { return l.low < r.low; };
-    // On a new axis, or with many new areas, last frame's order says little.
-    constexpr std::size_t FEW_NEW = 8;
-    if (axis != lastAxis || newlyListed > FEW_NEW) {
+template <int AXIS> void Physics2D::SortKeys(bool isShuffled) {
+    const auto byLow = [](const SweepKey& l, const SweepKey& r) { return l.low[AXIS] < r.low[AXIS]; };
+    if (isShuffled) {
         std::sort(keys.begin(), keys.end(), byLow);
-    } else {
-        for (std::size_t i = 1; i < keys.size(); ++i) {
-            const SweepKey key = keys[i];
-            std::size_t j = i;
-            for (; j > 0 && byLow(key, keys[j - 1]); --j)
-                keys[j] = keys[j - 1];
-            keys[j] = key;
+        return;
+    }
+    // Most keys are in place: only one that is not is lifted out and moved down.
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (!byLow(keys[i], keys[i - 1])) continue;
+        const SweepKey key = keys[i];
+        std::size_t j = i;
+        do {
+            keys[j] = keys[j - 1];
+            --j;
+        } while (j > 0 && byLow(key, keys[j - 1]));
+        keys[j] = key;
+    }
+}
+
+void Physics2D::Meet(Listed& areaA, Listed& areaB) {
+    if (areaA.shape.object == areaB.shape.object) return;
+    // The loose bounds hold the exact ones, so the pairs whose exact bounds meet are all here.
+    const Shape& shapeA = Exact(areaA);
+    const Shape& shapeB = Exact(areaB);
+    if (!BoundsMeet(shapeA, shapeB) || !Overlap(shapeA, shapeB)) return;
+    Collider2D* first = shapeA.collider;
+    Collider2D* second = shapeB.collider;
+    if (std::tuple(second->HandleIndex(), second->HandleGeneration()) <
+        std::tuple(first->HandleIndex(), first->HandleGeneration()))
+        std::swap(first, second);
+    current.push_back({first->HandleIndex(), first->HandleGeneration(), first->activation, second->HandleIndex(),
+                       second->HandleGeneration(), second->activation, first, second});
+}
+
+template <int AXIS> void Physics2D::Sweep() {
+    constexpr int ACROSS = 1 - AXIS;
+    // Meeting pairs touch only the shapes and the pairs found, never the keys: the scan reads them
+    // through plain pointers and keeps the first key's values in registers.
+    const SweepKey* const end = keys.data() + keys.size();
+    for (const SweepKey* a = keys.data(); a != end; ++a) {
+        const float high = a->high[AXIS], acrossLow = a->low[ACROSS], acrossHigh = a->high[ACROSS];
+        const uint32_t meetsOfA = a->meets;
+        for (const SweepKey* b = a + 1; b != end && b->low[AXIS] < high; ++b) {
+            // One branch for the three tests, taken for the few pairs that meet: which of them
+            // fails is as good as random, and a mispredicted branch costs more than all three.
+            const uint32_t across =
+                static_cast<uint32_t>(b->low[ACROSS] < acrossHigh) & static_cast<uint32_t>(acrossLow < b->high[ACROSS]);
+            if (meetsOfA & b->layerBit & (0u - across)) Meet(listed[a->slot], listed[b->slot]);
         }
     }
-    lastAxis = axis;
-    newlyListed = 0;
 }
 
 void Physics2D::FindPairs() {
-    // Shapes in last sweep's order; the disabled areas go to the end of the next one.
-    keys.clear();
-    std::size_t enabledCount = 0;
-    float low[2] = {0, 0}, high[2] = {0, 0};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const uint32_t slot = order[i];
-        Listed& area = listed[slot];
-        if (!area.collider->enabled) continue;
-        Place(area);
-        const Shape& shape = area.shape;
-        // Sweep along the axis on which the shapes spread wider, so that a column of bullets does
-        // not make every bullet a candidate for every other.
-        for (int axis = 0; axis < 2; ++axis) {
-            if (enabledCount == 0) {
-                low[axis] = high[axis] = shape.centre[axis];
-            } else {
-                low[axis] = std::min(low[axis], shape.centre[axis]);
-                high[axis] = std::max(high[axis], shape.centre[axis]);
-            }
-        }
-        order[enabledCount++] = slot;
-        keys.push_back({0, 0, 0, 0, shape.layer, slot});
-    }
-    if (enabledCount < order.size()) {
-        // The disabled slots were overwritten: find them again (they are rare).
-        std::size_t next = enabledCount;
-        for (uint32_t slot = 0; slot < listed.size(); ++slot)
-            if (!listed[slot].collider->enabled) order[next++] = slot;
-    }
-    const int axis = high[1] - low[1] > high[0] - low[0] ? 1 : 0, across = 1 - axis;
+    // Sweep along the axis on which the centres spread wider, so that a column of bullets does not
+    // make every bullet a candidate for every other.
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    float low[2] = {INF, INF}, high[2] = {-INF, -INF};
     for (SweepKey& key : keys) {
-        const Listed& area = listed[key.slot];
-        key.low = area.looseLow[axis];
-        key.high = area.looseHigh[axis];
-        key.acrossLow = area.looseLow[across];
-        key.acrossHigh = area.looseHigh[across];
+        Listed& area = listed[key.slot];
+        if (!Place(area, key)) continue;
+        const Vector2& centre = area.shape.centre;
+        low[0] = std::min(low[0], centre.x);
+        high[0] = std::max(high[0], centre.x);
+        low[1] = std::min(low[1], centre.y);
+        high[1] = std::max(high[1], centre.y);
     }
-    SortKeys(axis);
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        order[i] = keys[i].slot;
-
+    const int axis = high[1] - low[1] > high[0] - low[0] ? 1 : 0;
+    // On a new axis, or with many new areas, last frame's order says little.
+    constexpr std::size_t FEW_NEW = 8;
+    const bool isShuffled = axis != lastAxis || newlyListed > FEW_NEW;
+    lastAxis = axis;
+    newlyListed = 0;
     current.clear();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const SweepKey& a = keys[i];
-        const uint32_t aMeets = meets[static_cast<std::size_t>(a.layer)];
-        for (std::size_t j = i + 1; j < keys.size() && keys[j].low < a.high; ++j) {
-            const SweepKey& b = keys[j];
-            if (!(aMeets >> b.layer & 1u)) continue;
-            if (b.acrossLow >= a.acrossHigh || a.acrossLow >= b.acrossHigh) continue;
-            Listed& areaA = listed[a.slot];
-            Listed& areaB = listed[b.slot];
-            if (areaA.shape.object == areaB.shape.object) continue;
-            // The loose bounds hold the exact ones, so the pairs whose exact bounds meet are all here.
-            const Shape& shapeA = Exact(areaA);
-            const Shape& shapeB = Exact(areaB);
-            if (!BoundsMeet(shapeA, shapeB) || !Overlap(shapeA, shapeB)) continue;
-            Collider2D* first = shapeA.collider;
-            Collider2D* second = shapeB.collider;
-            if (std::tuple(second->HandleIndex(), second->HandleGeneration()) <
-                std::tuple(first->HandleIndex(), first->HandleGeneration()))
-                std::swap(first, second);
-            current.push_back({first->HandleIndex(), first->HandleGeneration(), first->activation,
-                               second->HandleIndex(), second->HandleGeneration(), second->activation, first, second});
-        }
+    if (axis == 0) {
+        SortKeys<0>(isShuffled);
+        Sweep<0>();
+    } else {
+        SortKeys<1>(isShuffled);
+        Sweep<1>();
     }
     // Every collider here exists now, so a handle's index alone tells it apart: the pair of
     // indices orders the pairs as the whole of Pair does.

@@ -5,8 +5,9 @@
 // object. Only areas whose object is active take part: they join a list as their object turns on
 // and leave it as it turns off, so pooled objects cost nothing. Each listed area keeps its shape
 // while its transform's world values and its own size stay the same, and a turned box's axes are
-// built only when its bounds come near another area's. Pairs are kept as a sorted array, so a
-// warm game allocates nothing here.
+// built only when its bounds come near another area's. The sweep reads one small key per area,
+// kept in sweep order from frame to frame, and looks at a shape only for pairs whose keys meet.
+// Pairs are kept as a sorted array, so a warm game allocates nothing here.
 
 #include <array>
 #include <cstdint>
@@ -113,7 +114,6 @@ private:
         Vector2 extent;
         float radius;
         bool isCircle;
-        int layer;
         // The world-aligned bounds: low and high x, then y.
         float low[2], high[2];
     };
@@ -124,11 +124,13 @@ private:
         bool IsSame(const Turn& other) const;
         std::array<uint32_t, 4> values{};
     };
-    // An area whose object is active: its shape as last built, what that was built from, and
-    // bounds that hold the shape however it turns.
+    // An area whose object is active: its shape as last built and what that was built from. Read
+    // only for the few pairs whose keys meet.
     struct Listed {
         Collider2D* collider = nullptr;
-        // The centre, size and loose bounds are current.
+        // The object's transform, read for every shape (an object keeps its transform).
+        const Transform* transform = nullptr;
+        // The centre, size and the key's loose bounds are current.
         bool isPlaced = false;
         // The axes, extent and exact bounds are current too.
         bool isExact = false;
@@ -140,14 +142,15 @@ private:
         Vector2 size{0, 0};
         std::array<uint32_t, 3> scale{};
         Turn turn;
-        float looseLow[2] = {0, 0}, looseHigh[2] = {0, 0};
         Shape shape{};
     };
-    // What the sweep sorts and reads: an area's loose bounds on the sweep axis and across it, its
-    // layer, and its place in the list.
+    // All the sweep reads of an area, one key per listed area, kept in sweep order from frame to
+    // frame: bounds that hold the shape however it turns, on both axes (low and high x, then y),
+    // and its layer as a bit and as the bits of the layers it meets. A disabled area's key meets
+    // no layer and bounds nothing, so it sorts last and ends every scan it reaches.
     struct SweepKey {
-        float low, high, acrossLow, acrossHigh;
-        int layer;
+        float low[2], high[2];
+        uint32_t layerBit, meets;
         uint32_t slot;
     };
     // Both sides by handle (the lower first), with the activation each had when the pair met.
@@ -163,7 +166,7 @@ private:
     static void Measure(const Collider2D& collider, const Vector3& scale, Shape& shape);
     // A box's axes and extent, from its object's world rotation and its half size.
     static void Orient(const Quaternion& rotation, Shape& shape);
-    static Vector2 CentreOf(const Collider2D& collider);
+    static Vector2 CentreOf(const Collider2D& collider, const Transform& transform);
     static void Bound(const Vector2& centre, const Vector2& extent, float low[2], float high[2]);
     static bool BoundsMeet(const Shape& a, const Shape& b);
     static bool Overlap(const Shape& a, const Shape& b);
@@ -171,22 +174,26 @@ private:
     static Collider2D* LiveSide(Collider2D* collider, uint32_t index, uint32_t generation);
     // Fills current with the overlapping pairs, sorted.
     void FindPairs();
-    // Brings the area's centre, size and loose bounds up to date (kept while nothing they are
-    // built from changed).
-    static void Place(Listed& area);
+    // Brings an enabled area's centre, size and key up to date (kept while nothing they are built
+    // from changed); a disabled one's key is set to meet nothing. Returns whether it is enabled.
+    bool Place(Listed& area, SweepKey& key) const;
     // The area's whole shape, its axes built when first needed since it was placed.
     static const Shape& Exact(Listed& area);
     // Loose bounds are this much wider than the widest a turned box can be, rounding included.
     static constexpr float LOOSE_MARGIN = 1.001f;
     void List(Collider2D& collider);
     void Unlist(Collider2D& collider);
-    // Sorts the keys by their low end; they are in last frame's order, so nearly sorted already.
-    void SortKeys(int axis);
+    // Sorts the keys by their low end on the axis; they are in last frame's order, so nearly
+    // sorted already, unless the axis changed or many areas are new.
+    template <int AXIS> void SortKeys(bool isShuffled);
+    // Tests the pairs whose keys meet along the axis and across it.
+    template <int AXIS> void Sweep();
+    // Adds the pair to current if the two shapes overlap.
+    void Meet(Listed& areaA, Listed& areaB);
 
     std::vector<Rigidbody*> bodies;
     std::vector<Listed> listed;
-    // The slots of listed areas in last sweep's order (enabled ones first), new ones at the end.
-    std::vector<uint32_t> order;
+    // In last sweep's order, new areas' keys at the end.
     std::vector<SweepKey> keys;
     int lastAxis = -1;
     // Areas listed since the last sweep: many of them (a scene being built) make a full sort cheaper.

@@ -132,7 +132,7 @@ void DrawListBuilder::AddWorld(const World& world, const Camera& camera, DrawLis
                 sorted.push_back({sprite->RenderQueue(), sprite->sortingOrder, sprite->GetGameObject().CreationRank(),
                                   SlotOf(*sprite), sprite, nullptr});
     if (bursts)
-        for (const ParticleSystem* particles : bursts->All())
+        for (const ParticleSystem* particles : bursts->Playing())
             if (particles->LiveCount() > 0 && particles->GetGameObject().ActiveInHierarchy() &&
                 !particles->IsOnCanvas())
                 sorted.push_back({Material::QUEUE_TRANSPARENT, particles->sortingOrder,

@@ -1,6 +1,8 @@
 #include "engine/tasks/TaskRunner.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdlib>
 #include <exception>
@@ -122,6 +124,7 @@ TaskRunner::TaskRunner() : previous(currentRunner) {
     currentRunner = this;
     nodes.reserve(RESERVED_TASKS);
     freeNodes.reserve(RESERVED_TASKS);
+    inUseBits.reserve(RESERVED_TASKS / BITS_PER_WORD);
 }
 
 TaskRunner::~TaskRunner() {
@@ -147,6 +150,7 @@ int TaskRunner::Allocate(Task::Handle handle, TaskOwner* owner) {
         nodes.emplace_back();
         // Every node can be free at once: the free list grows with the nodes, never when a task ends.
         freeNodes.reserve(nodes.capacity());
+        if (inUseBits.size() * BITS_PER_WORD < nodes.size()) inUseBits.push_back(0);
     }
     Node& node = nodes[index];
     uint32_t generation = node.generation;
@@ -154,6 +158,7 @@ int TaskRunner::Allocate(Task::Handle handle, TaskOwner* owner) {
     node.generation = generation;
     node.handle = handle;
     node.inUse = true;
+    inUseBits[static_cast<std::size_t>(index) / BITS_PER_WORD] |= Bit(static_cast<std::size_t>(index));
     handle.promise().node = index;
     running++;
     LinkOwner(index, owner);
@@ -248,6 +253,7 @@ void TaskRunner::DestroyFrame(int index) {
     Task::Handle handle = node.handle;
     node.handle = {};
     node.inUse = false;
+    inUseBits[static_cast<std::size_t>(index) / BITS_PER_WORD] &= ~Bit(static_cast<std::size_t>(index));
     node.generation++;
     node.owner = nullptr;
     freeNodes.push_back(index);
@@ -294,11 +300,12 @@ void TaskRunner::UnlinkWaiter(int index) {
 void TaskRunner::StepFrame(int64_t frameCount, float delta) {
     frame = frameCount;
     epoch++;
+    if (running == 0) return;
     // Tasks started during this pass were stepped when started; the wait checks skip them.
     std::size_t count = nodes.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = NextInUse(0, count); i < count; i = NextInUse(i + 1, count)) {
         Node& node = nodes[i];
-        if (!node.inUse || node.executing > 0 || node.killRequested) continue;
+        if (node.executing > 0 || node.killRequested) continue;
         if (node.wait == Wait::Frame && node.waitFrame < frame) {
             Resume(static_cast<int>(i));
         } else if (node.wait == Wait::Seconds && node.waitFrame < frame) {
@@ -311,13 +318,26 @@ void TaskRunner::StepFrame(int64_t frameCount, float delta) {
 
 void TaskRunner::StepEndOfFrame() {
     epoch++;
+    // Most frames no task waits for the end of the frame. This pass resumes every wait counted so far; a
+    // wait begun during it (a step that waits again) counts itself for the next one.
+    if (endOfFrameWaits == 0) return;
+    endOfFrameWaits = 0;
     std::size_t count = nodes.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = NextInUse(0, count); i < count; i = NextInUse(i + 1, count)) {
         Node& node = nodes[i];
-        if (node.inUse && node.executing == 0 && !node.killRequested && node.wait == Wait::EndOfFrame &&
-            node.waitEpoch < epoch)
+        if (node.executing == 0 && !node.killRequested && node.wait == Wait::EndOfFrame && node.waitEpoch < epoch)
             Resume(static_cast<int>(i));
     }
+}
+
+std::size_t TaskRunner::NextInUse(std::size_t from, std::size_t count) const {
+    // Words are read afresh on each call: a step may start or end tasks anywhere in the array.
+    for (std::size_t word = from / BITS_PER_WORD; word * BITS_PER_WORD < count; ++word) {
+        std::uint64_t bits = inUseBits[word];
+        if (word == from / BITS_PER_WORD) bits &= ~std::uint64_t{0} << (from % BITS_PER_WORD);
+        if (bits) return std::min(count, word * BITS_PER_WORD + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
+    return count;
 }
 
 void TaskRunner::StopOwnedBy(TaskOwner* owner) {
@@ -348,6 +368,7 @@ void TaskRunner::WaitSeconds(int index, float seconds) {
 void TaskRunner::WaitEndOfFrame(int index) {
     nodes[index].wait = Wait::EndOfFrame;
     nodes[index].waitEpoch = epoch;
+    endOfFrameWaits++;
 }
 
 bool TaskRunner::WaitChild(int index, Task::Handle childHandle) {

@@ -4,6 +4,7 @@
 // tasks without a search. A task that is executing when it is stopped (it deactivated its own
 // object, say) is destroyed as soon as it suspends, never under its own feet.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -82,9 +83,19 @@ private:
     void UnlinkOwner(int index);
     void UnlinkWaiter(int index);
 
+    static constexpr std::size_t BITS_PER_WORD = 64;
+    static std::uint64_t Bit(std::size_t index) { return std::uint64_t{1} << (index % BITS_PER_WORD); }
+    // The first node in use at or after from, or count if none is before count.
+    std::size_t NextInUse(std::size_t from, std::size_t count) const;
+
     std::vector<Node> nodes;
+    // One bit a node, set while it is in use: the frame passes visit those nodes alone, in index order.
+    std::vector<std::uint64_t> inUseBits;
     std::vector<int> freeNodes;
     int64_t frame = 0;
+    // Waits for the end of the frame begun since the last end-of-frame pass (one stopped meanwhile still
+    // counts): the pass is skipped while it is 0.
+    int endOfFrameWaits = 0;
     uint64_t epoch = 1;
     int running = 0;
     TaskRunner* previous = nullptr;

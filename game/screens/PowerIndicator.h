@@ -31,10 +31,17 @@ private:
     enum class Shown { None, SlowMotion, Shield, Bullets };
     struct Reading {
         Shown power = Shown::None;
-        std::string text;
+        // What the value shows: seconds in tenths, hits or bullets left.
+        double amount = 0;
         // Left of the power, 0..1.
         float fraction = 0;
     };
     static Reading Read();
+    // The value's text for this reading.
+    static void Format(const Reading& reading, std::string& out);
     Shown shown = Shown::None;
+    // What the value's text was last made from: it is formatted again only when the shown amount changes.
+    Shown formattedPower = Shown::None;
+    double formattedAmount = 0;
+    const Text* formattedText = nullptr;
 };

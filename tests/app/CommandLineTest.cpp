@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -48,6 +49,18 @@ TEST(CommandLineTest, DefaultsAreAPortraitWindowAtSixtyFramesASecond) {
     EXPECT_EQ(options.windowHeight, 960);
     EXPECT_FLOAT_EQ(options.frameTime, 1.0f / 60.0f);
     EXPECT_FALSE(options.frames || options.seed || options.isHeadless || options.isFullscreen);
+    EXPECT_EQ(options.renderer, RendererRequest::Auto);
+}
+
+TEST(CommandLineTest, TheRendererIsChosenByName) {
+    for (const auto& [name, request] :
+         {std::pair{"auto", RendererRequest::Auto}, std::pair{"gpu", RendererRequest::Gpu},
+          std::pair{"software", RendererRequest::Software}}) {
+        ShellOptions options;
+        std::string message;
+        ASSERT_EQ(Parse({"--renderer", name}, options, message), CommandLine::Outcome::Run) << message;
+        EXPECT_EQ(options.renderer, request) << name;
+    }
 }
 
 TEST(CommandLineTest, ABadArgumentIsNamed) {
@@ -61,6 +74,8 @@ TEST(CommandLineTest, ABadArgumentIsNamed) {
         {{"--what"}, "--what"},
         {{"--frames"}, "--frames"},
         {{"--headless", "--fullscreen"}, "--fullscreen"},
+        {{"--renderer", "vulkan"}, "--renderer"},
+        {{"--headless", "--renderer", "software"}, "--renderer"},
     };
     for (const auto& [arguments, named] : cases) {
         ShellOptions options;

@@ -94,6 +94,7 @@ TEST_F(ShellTest, AScriptedTapOnTheDemoButtonReachesItsHandlerAndTheReportCounts
         EXPECT_TRUE(report["perf"]["renderMicros"].contains(field));
     }
     EXPECT_GT(report["perf"]["peakRssKiB"], 0);
+    EXPECT_TRUE(report["renderer"].is_null()) << "headless frames have no window's renderer";
 }
 
 TEST_F(ShellTest, TheGameReportsItsStateAndStore) {

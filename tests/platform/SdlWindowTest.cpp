@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,11 +15,14 @@
 #include "app/DemoScene.h"
 #include "engine/render/RgbPicture.h"
 #include "platform/Png.h"
+#include "platform/RendererChoice.h"
 #include "tests/app/RunSkelmo.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 constexpr const char* XVFB_RUN = "/usr/bin/xvfb-run";
+// The demo's peak memory in a window drawn by SDL's software renderer, with room to spare.
+constexpr long long SOFTWARE_DEMO_MAX_KIB = 64 * 1024;
 
 // A real window goes through the system's display, GL driver and D-Bus libraries, which keep caches
 // for the life of the process (some in driver modules unloaded before the leak check runs, so no
@@ -36,6 +42,30 @@ public:
 
 private:
     std::string saved;
+};
+
+// Sets an environment variable for the life of the object, or clears it when value is null.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* variable, const char* value) : name(variable) {
+        if (const char* old = std::getenv(name)) saved = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
 };
 } // namespace
 
@@ -82,4 +112,39 @@ TEST(SdlWindowTest, TheWindowKeepsItsMinimumSizeAndComesBackAsLargeAsItWasLeft) 
     EXPECT_EQ(open({"--window", "100x100"}), std::pair(270, 480)) << "no smaller than the minimum";
     EXPECT_EQ(open({"--window", "360x700"}), std::pair(360, 640));
     EXPECT_EQ(open({}), std::pair(360, 640)) << "without --window, the size it had when it closed";
+}
+
+TEST(SdlWindowTest, TheReportNamesTheRendererThatRanAndSdlRenderDriverWinsOverTheFlag) {
+    if (!std::filesystem::exists(XVFB_RUN)) GTEST_SKIP() << "xvfb-run is not installed";
+    const LeaveLeaksToTheHeadlessTests windowed;
+    const ScopedEnvironment noUserPick("SDL_RENDER_DRIVER", nullptr);
+    TempDir dir;
+    auto run = [&](const std::string& renderer) {
+        const ProcessResult result =
+            RunProgram({XVFB_RUN, "-a", "-s", "-screen 0 1280x1024x24", SKELMO_BINARY, "--demo", "--frames", "3",
+                        "--renderer", renderer, "--report", "--data-dir", (dir.Path() / "data").string()});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return nlohmann::json::parse(result.out, nullptr, false);
+    };
+    const nlohmann::json softwareRun = run("software");
+    const nlohmann::json& software = softwareRun["renderer"];
+    EXPECT_EQ(software["driver"], "software");
+    EXPECT_EQ(software["requested"], "software");
+    EXPECT_EQ(software["vsync"], false);
+#if !defined(__SANITIZE_ADDRESS__)
+    // Presenting through an OpenGL texture would load the GL driver after all: about 110 MiB against 22 MiB.
+    EXPECT_LT(softwareRun["perf"]["peakRssKiB"].get<long long>(), SOFTWARE_DEMO_MAX_KIB);
+#endif
+    const nlohmann::json gpu = run("gpu")["renderer"];
+    EXPECT_EQ(gpu["requested"], "gpu");
+    // Accelerated where SDL can make it (llvmpipe counts: it was asked for), else the software fallback says why.
+    EXPECT_TRUE(gpu["driver"] != "software" || gpu["reason"].get<std::string>().rfind("no accelerated", 0) == 0)
+        << gpu.dump();
+    if (RendererChoice::Decide(RendererRequest::Auto, RendererChoice::ReadGraphicsFacts()).isSoftware) {
+        EXPECT_EQ(run("auto")["renderer"]["driver"], "software");
+    }
+    const ScopedEnvironment userPick("SDL_RENDER_DRIVER", "software");
+    const nlohmann::json picked = run("gpu")["renderer"];
+    EXPECT_EQ(picked["driver"], "software");
+    EXPECT_EQ(picked["reason"], "SDL_RENDER_DRIVER=software");
 }

@@ -297,3 +297,30 @@ TEST(AudioClipTest, StoringRoundsToTheNearestStepAndClipsAtFullScale) {
     EXPECT_EQ(clip.FrameCount(), 2);
     EXPECT_EQ(clip.samples, (std::vector<std::int16_t>{8192, -8192, 32767, -32767}));
 }
+
+TEST(MixerTest, AdvanceMovesEveryPlayingVoiceAndNoOther) {
+    // All 32 voices, every third one stopped, the last one playing: each playing voice moves on, the others
+    // stay at their start; one that ran out and plays again moves again.
+    Mixer mixer;
+    std::vector<int> voices;
+    voices.reserve(Mixer::MAX_VOICES);
+    for (int i = 0; i < Mixer::MAX_VOICES; ++i)
+        voices.push_back(PlayingVoice(mixer, Constant(0.1f, RATE), 1, false));
+    for (int i = 0; i < Mixer::MAX_VOICES; i += 3)
+        mixer.Stop(voices[static_cast<std::size_t>(i)]);
+    mixer.Advance(0.25);
+    for (int i = 0; i < Mixer::MAX_VOICES; ++i) {
+        const int voice = voices[static_cast<std::size_t>(i)];
+        const bool isStopped = i % 3 == 0;
+        EXPECT_EQ(mixer.IsPlaying(voice), !isStopped) << "voice " << i;
+        EXPECT_NEAR(mixer.GetPosition(voice), isStopped ? 0 : 0.25 * RATE, 1e-6) << "voice " << i;
+    }
+    const int last = voices.back();
+    mixer.Advance(1.0);
+    EXPECT_FALSE(mixer.IsPlaying(last)) << "ran out";
+    mixer.Play(last);
+    mixer.Advance(0.5);
+    EXPECT_TRUE(mixer.IsPlaying(last));
+    EXPECT_NEAR(mixer.GetPosition(last), 0.5 * RATE, 1e-6);
+    EXPECT_NEAR(mixer.GetPosition(voices[0]), 0, 1e-6) << "a stopped voice stays where it was";
+}

@@ -99,6 +99,25 @@ TEST(Behaviour, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
     EXPECT_EQ(Log(log.end() - 2, log.end()), (Log{"child.OnDisable", "child.OnDestroy"}));
 }
 
+TEST(Behaviour, AHandleStaysEmptyWhenItsSlotIsTakenByANewObject) {
+    EngineHarness h;
+    GameObject& gone = h.engine->CreateObject("gone");
+    const uint32_t slot = gone.HandleIndex(), generation = gone.HandleGeneration();
+    Ref<GameObject> old(gone);
+    h.engine->Destroy(gone);
+    h.Step();
+    EXPECT_FALSE(Object::IsAlive(slot, generation));
+    // The freed slot is the next one taken.
+    GameObject& next = h.engine->CreateObject("next");
+    ASSERT_EQ(next.HandleIndex(), slot);
+    Ref<GameObject> fresh(next);
+    EXPECT_FALSE(old) << "the old handle does not see the new object";
+    EXPECT_EQ(fresh.Get(), &next);
+    EXPECT_TRUE(Object::IsAlive(slot, next.HandleGeneration()));
+    EXPECT_FALSE(Object::IsAlive(slot, 0)) << "no object has generation 0";
+    EXPECT_FALSE(Object::IsAlive(1u << 30, next.HandleGeneration())) << "a slot past the table";
+}
+
 TEST(Behaviour, HandlesReadEmptyAfterASceneLoadExceptForSurvivors) {
     Log log; // outlives the engine, whose teardown still logs hooks
     EngineHarness h;

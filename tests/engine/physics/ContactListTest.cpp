@@ -4,49 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "tests/support/ContactLog.h"
 #include "tests/support/EngineHarness.h"
-
-namespace {
-
-using Log = std::vector<std::string>;
-
-class Recorder : public Behaviour {
-public:
-    explicit Recorder(Log* sink) : log(sink) {}
-    void OnTriggerEnter2D(GameObject& other) override {
-        log->push_back(GetGameObject().name + ":" + other.name);
-        if (onContact) onContact();
-    }
-    std::function<void()> onContact;
-
-private:
-    Log* log;
-};
-
-GameObject& Box(Engine& engine, const std::string& name, Vector2 position, Log* log, Transform* parent = nullptr) {
-    GameObject& object = engine.CreateObject(name, parent);
-    object.transform.SetLocalPosition({position, 0});
-    object.AddComponent<BoxCollider2D>(Vector2(1, 1));
-    object.AddComponent<Recorder>(log);
-    return object;
-}
-
-Log Sorted(Log log) {
-    std::sort(log.begin(), log.end());
-    return log;
-}
-
-} // namespace
 
 TEST(ContactList, AShapeFollowsEverythingItIsBuiltFromThoughItsObjectStaysPut) {
     // b sits at (3, 0) under a parent at the origin, apart from a (or on a layer a does not meet);
@@ -83,7 +50,7 @@ TEST(ContactList, AShapeFollowsEverythingItIsBuiltFromThoughItsObjectStaysPut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Log log;
+        ContactLog log;
         EngineHarness h;
         h.engine->Physics().IgnoreLayerCollision(0, 2);
         GameObject& parent = h.engine->CreateObject("parent");
@@ -93,26 +60,26 @@ TEST(ContactList, AShapeFollowsEverythingItIsBuiltFromThoughItsObjectStaysPut) {
             b.AddComponent<CircleCollider2D>(0.5f);
         else
             b.AddComponent<BoxCollider2D>(Vector2(1, 1));
-        b.AddComponent<Recorder>(&log);
+        b.AddComponent<ContactRecorder>(&log);
         b.layer = c.bLayer;
-        Box(*h.engine, "a", c.aAt, &log);
+        ContactBox(*h.engine, "a", c.aAt, &log);
         h.Step(2);
         ASSERT_TRUE(log.empty());
         c.change(parent, b);
         h.Step();
-        EXPECT_EQ(Sorted(log), (Log{"a:b", "b:a"}));
+        EXPECT_EQ(Sorted(log), (ContactLog{"a:b", "b:a"}));
     }
 }
 
 TEST(ContactList, OnlyAreasOfActiveObjectsAreListedAndEachReturnIsANewContact) {
-    Log log;
+    ContactLog log;
     EngineHarness h;
     Physics2D& physics = h.engine->Physics();
-    Box(*h.engine, "a", {0, 0}, &log);
+    ContactBox(*h.engine, "a", {0, 0}, &log);
     GameObject& pool = h.engine->CreateObject("pool");
     pool.SetActive(false);
-    GameObject& b = Box(*h.engine, "b", {0.5f, 0}, &log, &pool.transform);
-    GameObject& c = Box(*h.engine, "c", {-0.5f, 0}, &log);
+    GameObject& b = ContactBox(*h.engine, "b", {0.5f, 0}, &log, &pool.transform);
+    GameObject& c = ContactBox(*h.engine, "c", {-0.5f, 0}, &log);
     c.SetActive(false);
     h.Step();
     EXPECT_TRUE(log.empty()) << "pooled areas meet nothing";
@@ -120,7 +87,7 @@ TEST(ContactList, OnlyAreasOfActiveObjectsAreListedAndEachReturnIsANewContact) {
 
     pool.SetActive(true);
     h.Step();
-    EXPECT_EQ(Sorted(log), (Log{"a:b", "b:a"}));
+    EXPECT_EQ(Sorted(log), (ContactLog{"a:b", "b:a"}));
     EXPECT_EQ(physics.ListedCount(), 2u);
 
     log.clear();
@@ -129,14 +96,14 @@ TEST(ContactList, OnlyAreasOfActiveObjectsAreListedAndEachReturnIsANewContact) {
     h.Step();
     area.enabled = true;
     h.Step();
-    EXPECT_EQ(Sorted(log), (Log{"a:b", "b:a"})) << "re-enabled in place";
+    EXPECT_EQ(Sorted(log), (ContactLog{"a:b", "b:a"})) << "re-enabled in place";
 
     log.clear();
     pool.SetActive(false);
     pool.SetActive(true);
     c.SetActive(true);
     h.Step();
-    EXPECT_EQ(Sorted(log), (Log{"a:b", "a:c", "b:a", "c:a"})) << "off and on within one frame";
+    EXPECT_EQ(Sorted(log), (ContactLog{"a:b", "a:c", "b:a", "c:a"})) << "off and on within one frame";
 
     log.clear();
     h.engine->Destroy(pool);
@@ -146,28 +113,28 @@ TEST(ContactList, OnlyAreasOfActiveObjectsAreListedAndEachReturnIsANewContact) {
     h.Step();
     c.transform.SetLocalPosition({0.5f, 0, 0});
     h.Step();
-    EXPECT_EQ(Sorted(log), (Log{"a:c", "c:a"}));
+    EXPECT_EQ(Sorted(log), (ContactLog{"a:c", "c:a"}));
 }
 
 TEST(ContactList, AreasSwitchedOnOrMadeInAHandlerMeetFromTheNextFrame) {
-    Log log;
+    ContactLog log;
     EngineHarness h;
-    GameObject& a = Box(*h.engine, "a", {0, 0}, &log);
-    GameObject& pooled = Box(*h.engine, "pooled", {0, 0.5f}, &log);
+    GameObject& a = ContactBox(*h.engine, "a", {0, 0}, &log);
+    GameObject& pooled = ContactBox(*h.engine, "pooled", {0, 0.5f}, &log);
     pooled.SetActive(false);
-    Box(*h.engine, "b", {0.5f, 0}, &log);
+    ContactBox(*h.engine, "b", {0.5f, 0}, &log);
     int made = 0;
-    a.GetComponent<Recorder>()->onContact = [&] {
+    a.GetComponent<ContactRecorder>()->onContact = [&] {
         if (made++) return;
         pooled.SetActive(true);
-        Box(*h.engine, "made", {0, -0.5f}, &log);
+        ContactBox(*h.engine, "made", {0, -0.5f}, &log);
     };
     h.Step();
-    EXPECT_EQ(Sorted(log), (Log{"a:b", "b:a"}));
+    EXPECT_EQ(Sorted(log), (ContactLog{"a:b", "b:a"}));
     log.clear();
     h.Step();
     EXPECT_EQ(Sorted(log),
-              (Log{"a:made", "a:pooled", "b:made", "b:pooled", "made:a", "made:b", "pooled:a", "pooled:b"}));
+              (ContactLog{"a:made", "a:pooled", "b:made", "b:pooled", "made:a", "made:b", "pooled:a", "pooled:b"}));
 }
 
 namespace {
@@ -186,7 +153,7 @@ struct Churn {
     using Identity = std::tuple<int, int, int, int>;
 
     EngineHarness h;
-    Log log;
+    ContactLog log;
     std::mt19937 random{20261223};
     std::vector<GameObject*> parents;
     std::vector<Area> areas;
@@ -205,7 +172,7 @@ struct Churn {
             object.AddComponent<BoxCollider2D>(Vector2(Uniform(0.2f, 2), Uniform(0.2f, 2)));
         else
             object.AddComponent<CircleCollider2D>(Uniform(0.1f, 1));
-        object.AddComponent<Recorder>(&log);
+        object.AddComponent<ContactRecorder>(&log);
         object.layer = static_cast<int>(Pick(3));
         areas.push_back({&object, nextId++, 0, object.ActiveInHierarchy(), false});
     }
@@ -321,7 +288,7 @@ TEST(ContactList, ARandomlyChurnedFieldReportsWhatAFullRebuildFinds) {
             for (int i = 0; i < CHANGES_PER_FRAME; ++i)
                 churn.Change();
         const std::vector<Churn::Identity> now = churn.Overlapping();
-        Log expected;
+        ContactLog expected;
         for (const auto& pair : now) {
             if (std::find(churn.before.begin(), churn.before.end(), pair) != churn.before.end()) continue;
             const std::string a = churn.NameOf(std::get<0>(pair)), b = churn.NameOf(std::get<2>(pair));

@@ -195,3 +195,51 @@ TEST(Task, ATaskStartedDuringAFrameTakesItsSecondStepInTheNextFrame) {
     h.Step(1, 0.25f);
     EXPECT_EQ(done, 1);
 }
+
+namespace {
+Task LogEachFrame(int id, std::vector<int>* log) {
+    while (true) {
+        co_await NextFrame();
+        log->push_back(id);
+    }
+}
+
+Task LogAtEndOfFrame(int id, std::vector<int>* log) {
+    co_await EndOfFrame();
+    log->push_back(id);
+}
+} // namespace
+
+TEST(Task, EveryRunningTaskStepsOnceAFrameInSlotOrderAcrossAWideRunner) {
+    // More tasks than one word of the runner's in-use bits holds, with gaps where tasks ended: each running
+    // task steps exactly once a frame, in the order of the slots they took (start order, while slots are fresh).
+    EngineHarness h;
+    auto& owner = h.engine->CreateObject("owner").AddComponent<Recorder>();
+    std::vector<int> log;
+    constexpr int COUNT = 150;
+    std::vector<TaskHandle> handles;
+    handles.reserve(COUNT);
+    for (int id = 0; id < COUNT; ++id)
+        handles.push_back(owner.StartTask(LogEachFrame(id, &log)));
+    std::vector<int> expected;
+    for (int id = 0; id < COUNT; ++id) {
+        if (id % 3 == 1 || (id >= 60 && id < 70) || id == COUNT - 1)
+            handles[static_cast<std::size_t>(id)].Stop();
+        else
+            expected.push_back(id);
+    }
+    h.Step();
+    EXPECT_EQ(log, expected);
+    log.clear();
+    h.Step();
+    EXPECT_EQ(log, expected);
+
+    // The last slots beyond the first word wait for the end of the frame; they resume there, once.
+    std::vector<int> ends;
+    for (int id = 0; id < 3; ++id)
+        owner.StartTask(LogAtEndOfFrame(1000 + id, &ends));
+    h.Step();
+    EXPECT_EQ(ends.size(), 3u);
+    h.Step();
+    EXPECT_EQ(ends.size(), 3u);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Copies of pictures made at the size and colour they are drawn, for SDL's software renderer: its scaled, tinted
+// blits convert and stretch the whole picture again on every draw (a sky stretched over the window took 8 ms a
+// frame), while an unscaled, untinted copy is one pass of its fastest blitter. A copy is made once the same draw
+// (size and colour) comes a second frame running, so a picture that grows or fades every frame never pays for one,
+// and it goes after a while unused.
+
+#include <vector>
+
+#include <SDL.h>
+
+class SdlScaledCopies {
+public:
+    // Drawn pictures smaller than this many pixels are cheap enough as they are.
+    static constexpr int MIN_PIXELS = 256 * 256;
+    // A copy not drawn for this many frames is dropped.
+    static constexpr int UNUSED_FRAMES = 120;
+
+    explicit SdlScaledCopies(SDL_Renderer* target) : renderer(target) {}
+    ~SdlScaledCopies() { ForgetAll(); }
+    SdlScaledCopies(const SdlScaledCopies&) = delete;
+    SdlScaledCopies& operator=(const SdlScaledCopies&) = delete;
+
+    // The copy of the whole source at width x height pixels, tinted by colour (its alpha included), to be drawn
+    // unscaled and untinted; null when the source is to be drawn as it is. An opaque copy (of a source without a
+    // transparent pixel, drawn without blending) is made in the window's own format, so drawing it is a plain copy.
+    // Changes the render target when it makes a copy: call it between queued draws, not inside a batch.
+    SDL_Texture* Get(SDL_Texture* source, int width, int height, SDL_Color color, bool isOpaque);
+    // The source changed or is going: its copy is stale.
+    void Forget(SDL_Texture* source);
+    void ForgetAll();
+    // Counts the frame and drops copies unused for UNUSED_FRAMES.
+    void EndFrame();
+
+private:
+    struct Draw {
+        int width = 0, height = 0;
+        SDL_Color color{};
+        bool isOpaque = false;
+        bool operator==(const Draw& other) const {
+            return width == other.width && height == other.height && color.r == other.color.r &&
+                   color.g == other.color.g && color.b == other.color.b && color.a == other.color.a &&
+                   isOpaque == other.isOpaque;
+        }
+    };
+    struct Entry {
+        SDL_Texture* source = nullptr;
+        // The draw the copy was made for (none yet while its texture is null), and the one asked last frame.
+        Draw made, last;
+        SDL_Texture* texture = nullptr;
+        long long lastFrame = 0;
+    };
+
+    SDL_Texture* Make(SDL_Texture* source, const Draw& draw);
+
+    SDL_Renderer* renderer;
+    std::vector<Entry> entries;
+    long long frame = 0;
+};

@@ -1,0 +1,169 @@
+// A software window's drawing: upright quads go as rectangle copies, large scaled or tinted pictures from copies made
+// at their drawn size. The frames must match the triangles' (headless) drawing of the same list, whether a copy is
+// being made, reused or skipped, and a copy must follow its picture's new pixels and the item's new colour.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/RgbPicture.h"
+#include "platform/FontFiles.h"
+#include "platform/OffscreenTarget.h"
+#include "platform/SdlRenderer.h"
+
+namespace {
+constexpr int WIDTH = 360;
+constexpr int HEIGHT = 640;
+
+DrawItem Quad(float x0, float y0, float x1, float y1, Color color, int picture = Pictures::NONE) {
+    DrawItem item;
+    item.corners[0] = {x0, y0};
+    item.corners[1] = {x1, y0};
+    item.corners[2] = {x1, y1};
+    item.corners[3] = {x0, y1};
+    item.color = color;
+    item.picture = picture;
+    return item;
+}
+
+// A smooth picture, so that sampling it at slightly different points changes a pixel by little; alpha falls
+// towards the right unless it is opaque.
+Picture Gradient(int width, int height, bool isOpaque) {
+    Picture picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = picture.At(x, y);
+            pixel[0] = static_cast<uint8_t>(255 * x / (width - 1));
+            pixel[1] = static_cast<uint8_t>(255 * y / (height - 1));
+            pixel[2] = 128;
+            pixel[3] = isOpaque ? 255 : static_cast<uint8_t>(255 - 127 * x / (width - 1));
+        }
+    }
+    return picture;
+}
+
+// A channel differing by more than this is a pixel drawn differently, not the same one sampled a little apart.
+constexpr int FAR_APART = 48;
+
+struct Difference {
+    double mean = 0;
+    int largest = 0;
+    // Pixels with a channel more than FAR_APART off.
+    int farPixels = 0;
+};
+
+Difference Compare(const RgbPicture& a, const RgbPicture& b) {
+    Difference difference;
+    long long sum = 0;
+    const std::size_t size = std::min(a.pixels.size(), b.pixels.size());
+    for (std::size_t pixel = 0; pixel + RgbPicture::CHANNELS <= size; pixel += RgbPicture::CHANNELS) {
+        int largest = 0;
+        for (std::size_t i = pixel; i < pixel + RgbPicture::CHANNELS; ++i) {
+            const int d = std::abs(static_cast<int>(a.pixels[i]) - static_cast<int>(b.pixels[i]));
+            sum += d;
+            largest = std::max(largest, d);
+        }
+        difference.largest = std::max(difference.largest, largest);
+        difference.farPixels += largest > FAR_APART;
+    }
+    difference.mean = static_cast<double>(sum) / static_cast<double>(std::max<std::size_t>(size, 1));
+    return difference;
+}
+
+class SdlRendererCopiesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(FontFiles::FindDejaVu(fonts, error)) << error;
+        list.clearColor = Color(0.2f, 0.3f, 0.4f);
+    }
+    std::unique_ptr<SdlRenderer> Make(OffscreenTarget& target, bool copiesRects) {
+        auto renderer = std::make_unique<SdlRenderer>(target.GetRenderer(), pictures, fonts);
+        renderer->SetPlayArea(PlayArea::Fit(WIDTH, HEIGHT));
+        renderer->SetCopiesRects(copiesRects);
+        return renderer;
+    }
+    static RgbPicture Draw(SdlRenderer& renderer, const DrawList& list) {
+        renderer.Render(list);
+        RgbPicture picture;
+        EXPECT_TRUE(renderer.ReadPixels(0, 0, WIDTH, HEIGHT, picture));
+        return picture;
+    }
+    // The pixel at x from the left, y up from the bottom.
+    static const uint8_t* At(const RgbPicture& picture, int x, int y) { return picture.At(x, picture.height - 1 - y); }
+
+    FontFiles fonts;
+    Pictures pictures;
+    DrawList list;
+};
+} // namespace
+
+TEST_F(SdlRendererCopiesTest, RectangleCopiesDrawWhatTheTrianglesDrawWhileCopiesAreSkippedMadeAndReused) {
+    const int sky = pictures.Add("sky", Gradient(36, 64, true));
+    const int glass = pictures.Add("glass", Gradient(40, 40, false));
+    const int badge = pictures.Add("badge", Gradient(24, 24, false));
+    DrawItem card = Quad(40, 380, 320, 560, Color(1, 1, 1, 0.9f));
+    card.cornerRadius = 24;
+    DrawItem turned = Quad(0, 0, 0, 0, Color(1, 0.5f, 0.2f), badge);
+    turned.corners[0] = {180, 60};
+    turned.corners[1] = {240, 120};
+    turned.corners[2] = {180, 180};
+    turned.corners[3] = {120, 120};
+    list.items = {
+        Quad(-40, -30, 400, 670, Color::White(), sky),               // opaque, scaled past the edges: a plain copy
+        Quad(20, 100, 340, 420, Color(1, 0.8f, 0.6f, 0.75f), glass), // scaled, tinted and blended
+        card,                                                        // nine cells of a rounded rectangle
+        Quad(60, 200, 300, 260, Color(0, 0, 0, 0.3f)),               // an untextured shade
+        Quad(100, 440, 124, 464, Color::White(), badge),             // small and unscaled: drawn as it is
+        turned,                                                      // turned: still triangles
+    };
+    OffscreenTarget triangleTarget(WIDTH, HEIGHT), copyTarget(WIDTH, HEIGHT);
+    const auto triangles = Make(triangleTarget, false);
+    const auto copies = Make(copyTarget, true);
+    const RgbPicture expected = Draw(*triangles, list);
+    // First frame: drawn straight from the pictures; second: the large ones' copies made; third: reused.
+    const RgbPicture first = Draw(*copies, list), second = Draw(*copies, list), third = Draw(*copies, list);
+    for (const RgbPicture* frame : {&first, &second, &third}) {
+        const Difference difference = Compare(expected, *frame);
+        EXPECT_LT(difference.mean, 1.5) << "frame " << (frame - &first) + 1;
+        // Linear filtering against the triangles' nearest texel moves the rounded corners' soft edge by a pixel; a
+        // missing, misplaced or wrongly tinted item differs in thousands.
+        EXPECT_LT(difference.farPixels, 200) << "frame " << (frame - &first) + 1;
+    }
+    EXPECT_EQ(Compare(second, third).largest, 0) << "a reused copy draws the frame it was made for";
+}
+
+TEST_F(SdlRendererCopiesTest, ACopyFollowsItsPictureAndTheItemsColour) {
+    Picture red(30, 40);
+    red.Fill(Color(1, 0, 0));
+    const int id = pictures.Add("swatch", red);
+    list.items = {Quad(0, 0, WIDTH, HEIGHT, Color::White(), id)};
+    OffscreenTarget target(WIDTH, HEIGHT);
+    const auto renderer = Make(target, true);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(At(Draw(*renderer, list), 180, 320)[0], 255) << frame;
+    Picture green(30, 40);
+    green.Fill(Color(0, 1, 0));
+    EXPECT_EQ(pictures.Add("swatch", green), id);
+    for (int frame = 0; frame < 3; ++frame) {
+        const RgbPicture shown = Draw(*renderer, list);
+        EXPECT_EQ(At(shown, 180, 320)[0], 0) << "a new version's pixels, frame " << frame;
+        EXPECT_EQ(At(shown, 180, 320)[1], 255) << frame;
+    }
+    // A colour that changes every frame (a fade) is drawn as it is each frame, never from the last frame's copy.
+    for (int frame = 0; frame < 4; ++frame) {
+        const float level = 0.9f - 0.2f * static_cast<float>(frame);
+        list.items[0].color = Color(level, level, level);
+        EXPECT_NEAR(At(Draw(*renderer, list), 180, 320)[1], 255 * level, 2) << frame;
+    }
+    // A colour that stays is drawn from a copy tinted once.
+    list.items[0].color = Color(0.5f, 0.5f, 0.5f);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_NEAR(At(Draw(*renderer, list), 180, 320)[1], 128, 2) << frame;
+}
