@@ -101,6 +101,21 @@ SdlWindow::Options WindowOptions(const ShellOptions& options, const SettingsStor
     return windowOptions;
 }
 
+// Draws the pictures and the texts' glyphs the first frame shows, ahead of it (the rest are drawn after it); a window
+// drawn in software also gets the copies its large scaled pictures are drawn from.
+void DrawFirstFrameAhead(Engine& engine, SdlTextCache& texts, std::vector<SdlScaledCopies::Prepared>* copies) {
+    // The scene as it stands before its first step shows (nearly) the pictures and texts of the first frame; any
+    // other the first frame draws when it needs it.
+    DrawList list;
+    engine.BuildDrawList(list);
+    const Pictures& pictures = engine.GetPictures();
+    for (const DrawItem& item : list.items) {
+        if (item.picture >= 0 && item.picture < pictures.Count()) pictures.Get(item.picture);
+    }
+    SdlRenderer::PrepareTexts(list, texts);
+    if (copies) *copies = SdlRenderer::PrepareCopies(list, engine.GetPictures(), Screen::height);
+}
+
 void ApplyPlayArea(const PlayArea& area) {
     Screen::width = area.width;
     Screen::height = area.height;
@@ -254,18 +269,6 @@ void Shell::StartContent(Engine& engine) {
         Game::Start(engine);
 }
 
-void Shell::DrawFirstFrameAhead(Engine& engine, SdlTextCache& texts) {
-    // The scene as it stands before its first step shows (nearly) the pictures and texts of the first frame; any
-    // other the first frame draws when it needs it.
-    DrawList list;
-    engine.BuildDrawList(list);
-    const Pictures& pictures = engine.GetPictures();
-    for (const DrawItem& item : list.items) {
-        if (item.picture >= 0 && item.picture < pictures.Count()) pictures.Get(item.picture);
-    }
-    SdlRenderer::PrepareTexts(list, texts);
-}
-
 bool Shell::BeforeFrame(Engine& engine, long long frame) {
     std::string error;
     if (!script.BeforeFrame(frame, engine, error)) {
@@ -332,6 +335,10 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
     std::unique_ptr<SdlWindow> opened;
     std::unique_ptr<SdlTextCache> texts;
     Picture icon;
+    // The window's own choice, made the same way, is read once it is open; a user's SDL_RENDER_DRIVER counts as
+    // accelerated here, which only costs the first frame its prepared copies.
+    const bool isSoftware = RendererChoice::Decide(options.renderer, RendererChoice::ReadGraphicsFacts()).isSoftware;
+    std::vector<SdlScaledCopies::Prepared> preparedCopies;
     {
         std::promise<SdlWindow::Options> placement;
         std::future<SdlWindow::Options> placed = placement.get_future();
@@ -354,7 +361,7 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
                 StartContent(*built);
                 // The fonts open here too, and the first frame's glyphs are drawn: only their upload waits.
                 texts = std::make_unique<SdlTextCache>(nullptr, fonts);
-                DrawFirstFrameAhead(*built, *texts);
+                DrawFirstFrameAhead(*built, *texts, isSoftware ? &preparedCopies : nullptr);
                 icon = IconArt::Draw(IconArt::WINDOW_SIZE);
             } catch (...) {
                 if (isPlaced)
@@ -376,6 +383,7 @@ int Shell::RunWindowed(const std::filesystem::path& dataDir, bool hasDataFolder)
     // The window keeps its renderer, and so its textures, for the whole run: the pixels need not stay in memory.
     renderer.SetDropsUploadedPixels(true);
     renderer.SetCopiesRects(window.IsSoftware());
+    if (window.IsSoftware()) renderer.AdoptPreparedCopies(std::move(preparedCopies));
     Game::ReleaseSharedArt();
     PlayArea area = window.GetPlayArea();
     renderer.SetPlayArea(area);

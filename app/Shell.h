@@ -56,8 +56,6 @@ private:
     // The outside services' stand-ins and the web-address hook of a new engine.
     void SetUpEngine(Engine& engine, const std::filesystem::path& dataDir, bool hasDataFolder);
     void StartContent(Engine& engine);
-    // Draws the pictures and the texts' glyphs the first frame shows, ahead of it (the rest are drawn after it).
-    static void DrawFirstFrameAhead(Engine& engine, SdlTextCache& texts);
     // Script and bot input for the frame about to run; false (with the message printed) on a script error.
     bool BeforeFrame(Engine& engine, long long frame);
     // Timings and the allocation figure of the frame just run.

@@ -4,7 +4,9 @@
 // objects, behaviours and trigger pairs cost over the bare arithmetic. The population holds
 // steady however long the run: pickups are topped up (never the bullet pickup, whose catch clones
 // an emitter) and any emitter beyond the first is retired, both outside the timed work; the
-// counters give the population measured during the timed frames.
+// counters give the population measured during the timed frames. The clock stops only for that
+// upkeep (about every other check): stopping and starting it reads the thread's CPU time, a system
+// call of about 1 µs here, while counting the pools between two frames costs a few nanoseconds.
 //
 //   build/skelmo_bench --benchmark_filter=Playfield
 //
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -63,11 +66,48 @@ Population Count(const Engine& engine) {
     return population;
 }
 
+// The same count from the pools that hold every falling object and bullet, with each pooled object's
+// kind looked up once: a few dozen handle reads, cheap enough to take between two timed frames.
+struct PooledCount {
+    enum Kind : std::uint8_t { OTHER, BLOCK, PICKUP };
+    std::vector<Kind> kinds;
+
+    Population operator()() {
+        Population population;
+        if (const EnemyManager* spawner = EnemyManager::Instance.Get()) {
+            // Pools only grow at their end: a clone made since the last count gets its kind now.
+            const auto& list = spawner->enemyList;
+            if (kinds.size() > list.size()) kinds.clear();
+            for (std::size_t i = kinds.size(); i < list.size(); ++i) {
+                const GameObject* object = list[i].Get();
+                kinds.push_back(!object                                 ? OTHER
+                                : object->GetComponent<Enemy>()         ? BLOCK
+                                : object->GetComponent<FallingPickup>() ? PICKUP
+                                                                        : OTHER);
+            }
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const GameObject* object = list[i].Get();
+                if (!object || !object->ActiveInHierarchy()) continue;
+                population.blocks += kinds[i] == BLOCK;
+                population.pickups += kinds[i] == PICKUP;
+            }
+        }
+        for (const Ref<GameObject>& emitter : PowerUpManager::Instance->bulletManagers) {
+            const GameObject* object = emitter.Get();
+            if (!object || !object->ActiveInHierarchy()) continue;
+            if (const auto* stream = object->GetComponent<BulletManager>())
+                for (const Ref<GameObject>& entry : stream->bulletList)
+                    if (const GameObject* bullet = entry.Get(); bullet && bullet->ActiveInHierarchy())
+                        population.bullets++;
+        }
+        return population;
+    }
+};
+
 // Keeps coins and pickups falling: releases more from the spawner's pool at the spawn line.
-void TopUpPickups(const Engine& engine) {
+void TopUpPickups(int inAir) {
     EnemyManager* spawner = EnemyManager::Instance.Get();
     if (!spawner) return;
-    int inAir = Count(engine).pickups;
     for (std::size_t t = EnemyManager::COIN_TEMPLATE; t < spawner->templates.size() && inAir < PICKUPS_IN_AIR; ++t) {
         if (spawner->templates[t].name == "BulletMode") continue;
         GameObject& object = ObjectPool::Object(spawner->templates[t], &spawner->GetTransform(), spawner->enemyList);
@@ -77,6 +117,14 @@ void TopUpPickups(const Engine& engine) {
         object.SetActive(true);
         inAir++;
     }
+}
+
+// Whether a caught bullet pickup started a further emitter.
+bool HasExtraEmitter() {
+    int running = 0;
+    for (const Ref<GameObject>& emitter : PowerUpManager::Instance->bulletManagers)
+        if (const GameObject* object = emitter.Get(); object && object->ActiveSelf()) running++;
+    return running > 1;
 }
 
 // One bullet stream: a further emitter started by a caught bullet pickup goes back to its pool.
@@ -98,9 +146,14 @@ void StartStream() {
     emitter.SetActive(true);
 }
 
+// Whether the population needs a top-up or a retired emitter.
+bool NeedsUpkeep(const Population& now) {
+    return now.pickups < PICKUPS_IN_AIR || HasExtraEmitter();
+}
+
 // Keeps the population steady between timed frames.
-void Maintain(Engine& engine) {
-    TopUpPickups(engine);
+void Maintain(const Population& now) {
+    TopUpPickups(now.pickups);
     KeepOneEmitter();
 }
 
@@ -121,16 +174,19 @@ struct BusyGame : BenchGame {
         StartStream();
         // Let the field fill up: blocks at the slow-motion crawl take seconds to cross.
         for (int i = 0; i < 600; ++i) {
-            if (i % TOP_UP_EVERY == 0) Maintain(engine);
+            if (i % TOP_UP_EVERY == 0) Maintain(Count(engine));
             engine.Step(FRAME);
         }
         // The population in flight, averaged over a further ten seconds of the same play.
         long long blocks = 0, pickups = 0, bullets = 0;
         constexpr int SAMPLES = 600;
         for (int i = 0; i < SAMPLES; ++i) {
-            if (i % TOP_UP_EVERY == 0) Maintain(engine);
+            if (i % TOP_UP_EVERY == 0) Maintain(Count(engine));
             engine.Step(FRAME);
             const Population now = Count(engine);
+            const Population pooled = countPooled();
+            if (pooled.blocks != now.blocks || pooled.pickups != now.pickups || pooled.bullets != now.bullets)
+                countsDiffer = true;
             blocks += now.blocks;
             pickups += now.pickups;
             bullets += now.bullets;
@@ -139,22 +195,28 @@ struct BusyGame : BenchGame {
                    static_cast<int>(bullets / SAMPLES)};
     }
     Population average;
+    PooledCount countPooled;
+    // Set if the pools ever missed an object of the world (then the timed frames count the slow way).
+    bool countsDiffer = false;
 };
 
 void PlayfieldBusyFrame(benchmark::State& state) {
     BusyGame game;
     int frame = 0;
-    long long blocks = 0, pickups = 0, bullets = 0, samples = 0;
+    long long blocks = 0, pickups = 0, bullets = 0, samples = 0, upkeeps = 0;
     for (auto _ : state) {
         if (++frame % TOP_UP_EVERY == 0) {
-            state.PauseTiming();
-            const Population now = Count(game.engine);
+            const Population now = game.countsDiffer ? Count(game.engine) : game.countPooled();
             blocks += now.blocks;
             pickups += now.pickups;
             bullets += now.bullets;
             samples++;
-            Maintain(game.engine);
-            state.ResumeTiming();
+            if (NeedsUpkeep(now)) {
+                state.PauseTiming();
+                Maintain(now);
+                upkeeps++;
+                state.ResumeTiming();
+            }
         }
         game.engine.Step(FRAME);
     }
@@ -166,6 +228,8 @@ void PlayfieldBusyFrame(benchmark::State& state) {
     state.counters["pickups"] = mean(pickups, game.average.pickups);
     state.counters["bullets"] = mean(bullets, game.average.bullets);
     state.counters["warmBullets"] = game.average.bullets;
+    // Checks that needed a top-up or a retired emitter, so stopped the clock.
+    state.counters["upkeeps"] = samples ? static_cast<double>(upkeeps) / static_cast<double>(samples) : 0;
     state.counters["alive"] = Player::Instance && Player::Instance->IsAlive() ? 1 : 0;
 }
 BENCHMARK(PlayfieldBusyFrame)->Unit(benchmark::kMicrosecond)->Apply([](benchmark::internal::Benchmark* bench) {

@@ -145,6 +145,8 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderFlush(renderer);
     texts->EndFrame();
     scaledCopies.EndFrame();
+    // What the first frame did not take, no later one will.
+    preparedCopies.clear();
     lastRenderMicros = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e6 /
                        static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -230,9 +232,13 @@ void SdlRenderer::Flush() {
 }
 
 bool SdlRenderer::UprightRect(const Vector2 corners[4], SDL_FRect& rect) const {
+    return UprightRect(corners, static_cast<float>(area.height), rect);
+}
+
+bool SdlRenderer::UprightRect(const Vector2 corners[4], float areaHeight, SDL_FRect& rect) {
     // Corners run bottom-left, bottom-right, top-right, top-left, y up.
-    const SDL_FPoint bottomLeft = ToTarget(corners[0]), bottomRight = ToTarget(corners[1]);
-    const SDL_FPoint topRight = ToTarget(corners[2]), topLeft = ToTarget(corners[3]);
+    const SDL_FPoint bottomLeft = ToTarget(corners[0], areaHeight), bottomRight = ToTarget(corners[1], areaHeight);
+    const SDL_FPoint topRight = ToTarget(corners[2], areaHeight), topLeft = ToTarget(corners[3], areaHeight);
     auto same = [](float a, float b) { return std::abs(a - b) <= UPRIGHT_TOLERANCE; };
     if (!same(bottomLeft.x, topLeft.x) || !same(bottomRight.x, topRight.x) || !same(bottomLeft.y, bottomRight.y) ||
         !same(topLeft.y, topRight.y) || !(bottomRight.x > bottomLeft.x) || !(bottomLeft.y > topLeft.y))
@@ -245,12 +251,10 @@ void SdlRenderer::CopyRect(SDL_Texture* texture, const SDL_Rect* source, const S
                            const PictureTexture* picture) {
     // SDL takes the colour, alpha and blend mode into each queued command, so they are set back at once.
     const bool covers = itemOpaque || (picture && picture->isOpaque && color.a == 255);
-    if (picture) {
-        const int width = static_cast<int>(std::lround(target.w)), height = static_cast<int>(std::lround(target.h));
-        const bool isWhite = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-        SDL_Texture* copy = width == picture->width && height == picture->height && isWhite
-                                ? nullptr
-                                : scaledCopies.Get(texture, width, height, color, covers);
+    int width = 0, height = 0;
+    if (picture && NeedsCopy(target, picture->width, picture->height, color, width, height)) {
+        SDL_Texture* copy = scaledCopies.Get(texture, width, height, color, covers);
+        if (!copy && !preparedCopies.empty()) copy = AdoptPrepared(*picture, texture, width, height, color, covers);
         if (copy) {
             const SDL_FRect unscaled{target.x, target.y, static_cast<float>(width), static_cast<float>(height)};
             SDL_RenderCopyF(renderer, copy, nullptr, &unscaled);
@@ -271,6 +275,52 @@ void SdlRenderer::CopyRect(SDL_Texture* texture, const SDL_Rect* source, const S
     if (covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+bool SdlRenderer::NeedsCopy(const SDL_FRect& rect, int pictureWidth, int pictureHeight, SDL_Color color, int& width,
+                            int& height) {
+    width = static_cast<int>(std::lround(rect.w));
+    height = static_cast<int>(std::lround(rect.h));
+    const bool isWhite = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    return width * height >= SdlScaledCopies::MIN_PIXELS &&
+           (width != pictureWidth || height != pictureHeight || !isWhite);
+}
+
+std::vector<SdlScaledCopies::Prepared> SdlRenderer::PrepareCopies(const DrawList& list, Pictures& pictures,
+                                                                  int areaHeight) {
+    std::vector<SdlScaledCopies::Prepared> copies;
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Text || item.picture < 0 || item.picture >= pictures.Count()) continue;
+        SDL_FRect rect;
+        const SDL_Color color = ToSdl(item.color);
+        if (color.a == 0 || !UprightRect(item.corners, static_cast<float>(areaHeight), rect)) continue;
+        const Picture& picture = pictures.Get(item.picture);
+        int width = 0, height = 0;
+        if (!picture.IsValid() || !NeedsCopy(rect, picture.width, picture.height, color, width, height)) continue;
+        const bool isOpaque = item.isOpaque || (color.a == 255 && IsOpaque(picture));
+        const bool isKnown = std::any_of(copies.begin(), copies.end(), [&](const SdlScaledCopies::Prepared& copy) {
+            return copy.picture == item.picture;
+        });
+        if (isKnown) continue;
+        copies.push_back(SdlScaledCopies::Prepare(picture, width, height, color, isOpaque));
+        copies.back().picture = item.picture;
+        copies.back().version = pictures.Version(item.picture);
+    }
+    return copies;
+}
+
+SDL_Texture* SdlRenderer::AdoptPrepared(const PictureTexture& picture, SDL_Texture* texture, int width, int height,
+                                        SDL_Color color, bool isOpaque) {
+    const auto id = static_cast<int>(&picture - pictureTextures.data());
+    for (const SdlScaledCopies::Prepared& copy : preparedCopies) {
+        // A picture changed since its copy was drawn is drawn afresh.
+        if (copy.picture != id || copy.version != picture.version || copy.width != width || copy.height != height ||
+            copy.isOpaque != isOpaque || copy.color.r != color.r || copy.color.g != color.g ||
+            copy.color.b != color.b || copy.color.a != color.a)
+            continue;
+        if (scaledCopies.Adopt(texture, copy)) return scaledCopies.Get(texture, width, height, color, isOpaque);
+    }
+    return nullptr;
 }
 
 void SdlRenderer::AddQuad(SDL_Texture* texture, const Vector2 corners[4], SDL_Color color,

@@ -5,6 +5,7 @@
 // Coordinates arrive in play-area pixels with y up and are flipped to SDL's y down here.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -56,6 +57,14 @@ public:
     // renderer yet.
     static void PrepareTexts(const DrawList& list, SdlTextCache& texts);
 
+    // Draws ahead, from the pictures' pixels, the copies a software window (SetCopiesRects) draws the list's large
+    // scaled or tinted pictures from, for a play area of that height; like PrepareTexts, off the render thread
+    // before the renderer exists.
+    static std::vector<SdlScaledCopies::Prepared> PrepareCopies(const DrawList& list, Pictures& pictures,
+                                                                int areaHeight);
+    // Takes copies prepared for the first frame; those its draws do not match are dropped after it.
+    void AdoptPreparedCopies(std::vector<SdlScaledCopies::Prepared> copies) { preparedCopies = std::move(copies); }
+
     // How long the last Render took, in microseconds.
     double LastRenderMicros() const { return lastRenderMicros; }
     SdlTextCache& Texts() { return *texts; }
@@ -81,6 +90,13 @@ private:
                  const PictureTexture* picture = nullptr);
     // The quad as an upright rectangle in target pixels; false when it is turned or mirrored.
     bool UprightRect(const Vector2 corners[4], SDL_FRect& rect) const;
+    static bool UprightRect(const Vector2 corners[4], float areaHeight, SDL_FRect& rect);
+    // The size a copy of a picture drawn into rect has, and whether the draw needs one: scaled or tinted.
+    // The copy prepared for this draw of the picture, adopted; null when none matches.
+    SDL_Texture* AdoptPrepared(const PictureTexture& picture, SDL_Texture* texture, int width, int height,
+                               SDL_Color color, bool isOpaque);
+    static bool NeedsCopy(const SDL_FRect& rect, int pictureWidth, int pictureHeight, SDL_Color color, int& width,
+                          int& height);
     // One rectangle copy of the texture (all of it without a source), or a fill without a texture.
     void CopyRect(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color color,
                   const PictureTexture* picture);
@@ -90,7 +106,8 @@ private:
     static bool TextSizeOf(const DrawItem& item, int& pixelSize, int& wrapWidth);
     void Use(SDL_Texture* texture);
     void Flush();
-    SDL_FPoint ToTarget(const Vector2& p) const { return {p.x, static_cast<float>(area.height) - p.y}; }
+    SDL_FPoint ToTarget(const Vector2& p) const { return ToTarget(p, static_cast<float>(area.height)); }
+    static SDL_FPoint ToTarget(const Vector2& p, float areaHeight) { return {p.x, areaHeight - p.y}; }
 
     SDL_Renderer* renderer;
     Pictures& pictures;
@@ -108,4 +125,5 @@ private:
     bool dropsUploadedPixels = false;
     bool copiesRects = false;
     SdlScaledCopies scaledCopies{renderer};
+    std::vector<SdlScaledCopies::Prepared> preparedCopies;
 };

@@ -3,11 +3,15 @@
 // blits convert and stretch the whole picture again on every draw (a sky stretched over the window took 8 ms a
 // frame), while an unscaled, untinted copy is one pass of its fastest blitter. A copy is made once the same draw
 // (size and colour) comes a second frame running, so a picture that grows or fades every frame never pays for one,
-// and it goes after a while unused.
+// and it goes after a while unused. The first frame's copies can be drawn ahead, off the render thread, from the
+// pictures' pixels (Prepare), so that frame does not stretch the sky either.
 
+#include <cstdint>
 #include <vector>
 
 #include <SDL.h>
+
+struct Picture;
 
 class SdlScaledCopies {
 public:
@@ -26,6 +30,20 @@ public:
     // transparent pixel, drawn without blending) is made in the window's own format, so drawing it is a plain copy.
     // Changes the render target when it makes a copy: call it between queued draws, not inside a batch.
     SDL_Texture* Get(SDL_Texture* source, int width, int height, SDL_Color color, bool isOpaque);
+    // A copy drawn ahead from a picture's pixels, in ARGB8888 (alpha in the high byte), for the draw it names.
+    struct Prepared {
+        // The picture and its version the copy was drawn from.
+        int picture = -1;
+        int version = -1;
+        int width = 0, height = 0;
+        SDL_Color color{};
+        bool isOpaque = false;
+        std::vector<uint32_t> pixels;
+    };
+    // The picture stretched to width x height with bilinear filtering, tinted by colour: the copy Get would make.
+    static Prepared Prepare(const Picture& picture, int width, int height, SDL_Color color, bool isOpaque);
+    // Takes a prepared copy as the copy of source for its draw; false (nothing changed) when no texture can be made.
+    bool Adopt(SDL_Texture* source, const Prepared& prepared);
     // The source changed or is going: its copy is stale.
     void Forget(SDL_Texture* source);
     void ForgetAll();
@@ -52,6 +70,8 @@ private:
     };
 
     SDL_Texture* Make(SDL_Texture* source, const Draw& draw);
+    // The format of a copy: the window's own for opaque copies, else ARGB8888.
+    Uint32 FormatOf(const Draw& draw) const;
 
     SDL_Renderer* renderer;
     std::vector<Entry> entries;

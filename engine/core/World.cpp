@@ -87,21 +87,32 @@ void World::RemoveBehaviour(Behaviour& behaviour) {
 void World::SetLive(Behaviour& behaviour, bool isLive) {
     if (behaviour.isLive == isLive) return;
     behaviour.isLive = isLive;
+    // A live behaviour waits in the starting list until it starts, and only then joins its update lists.
+    if (!behaviour.isStarted) {
+        if (isLive)
+            starting.Add(behaviour.sequence, behaviour);
+        else
+            starting.Remove(behaviour.sequence);
+        return;
+    }
+    JoinUpdates(behaviour, isLive);
+}
+
+void World::JoinUpdates(Behaviour& behaviour, bool isJoining) {
     const std::uint32_t hooks = behaviour.Hooks();
-    if (isLive) {
+    if (isJoining) {
         if (hooks & ComponentKinds::HOOK_UPDATE) updates.Add(behaviour.sequence, behaviour);
         if (hooks & ComponentKinds::HOOK_FIXED_UPDATE) fixedUpdates.Add(behaviour.sequence, behaviour);
-        if (!behaviour.isStarted) starting.Add(behaviour.sequence, behaviour);
     } else {
         if (hooks & ComponentKinds::HOOK_UPDATE) updates.Remove(behaviour.sequence);
         if (hooks & ComponentKinds::HOOK_FIXED_UPDATE) fixedUpdates.Remove(behaviour.sequence);
-        if (!behaviour.isStarted) starting.Remove(behaviour.sequence);
     }
 }
 
 void World::MarkStarted(Behaviour& behaviour) {
     behaviour.isStarted = true;
     starting.Remove(behaviour.sequence);
+    JoinUpdates(behaviour, true);
 }
 
 void World::Destroy(GameObject& object) {

@@ -61,12 +61,12 @@ protected:
 
     // The behaviours in registration order; destroyed ones read as nullptr until compacted.
     const std::vector<Behaviour*>& Behaviours() const { return behaviours; }
-    // Live behaviours that override Update / FixedUpdate, and live ones that have not started yet,
-    // each in registration order.
+    // Started live behaviours that override Update / FixedUpdate, and live ones that have not started
+    // yet, each in registration order: a pass calls every entry of its list.
     HookList& Updates() { return updates; }
     HookList& FixedUpdates() { return fixedUpdates; }
     HookList& Starting() { return starting; }
-    // Marks a live behaviour started (it leaves the starting list).
+    // Marks a live behaviour started (it leaves the starting list for its update lists).
     void MarkStarted(Behaviour& behaviour);
     void RunDestroys();
     // Loads the scene requested during the frame, if any.
@@ -84,6 +84,8 @@ private:
     void RemoveBehaviour(Behaviour& behaviour);
     // Sets the behaviour's live flag and keeps the hook lists in step with it.
     void SetLive(Behaviour& behaviour, bool isLive);
+    // Adds the started behaviour to, or takes it off, the update lists of the hooks it overrides.
+    void JoinUpdates(Behaviour& behaviour, bool isJoining);
     void FlushConstruction();
     void DestroyNow(GameObject& object);
     void DestroySubtree(GameObject& object);

@@ -85,9 +85,7 @@ void Engine::Step(float realDelta) {
         fixedAccumulator -= Time::fixedDeltaTime;
         steps++;
         physics.ApplyPendingMoves();
-        FixedUpdates().Run([](Behaviour& behaviour) {
-            if (behaviour.isStarted) behaviour.FixedUpdate();
-        });
+        FixedUpdates().Run([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
     }
     if (steps == MAX_FIXED_STEPS) fixedAccumulator = 0;
 
@@ -97,9 +95,7 @@ void Engine::Step(float realDelta) {
         MarkStarted(behaviour);
         if (behaviour.Hooks() & ComponentKinds::HOOK_START) behaviour.Start();
     });
-    Updates().Run([](Behaviour& behaviour) {
-        if (behaviour.isStarted) behaviour.Update();
-    });
+    Updates().Run([](Behaviour& behaviour) { behaviour.Update(); });
 
     Tasks().StepFrame(Time::frameCount, Time::deltaTime);
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Pictures.h"
@@ -166,4 +168,38 @@ TEST_F(SdlRendererCopiesTest, ACopyFollowsItsPictureAndTheItemsColour) {
     list.items[0].color = Color(0.5f, 0.5f, 0.5f);
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_NEAR(At(Draw(*renderer, list), 180, 320)[1], 128, 2) << frame;
+}
+
+TEST_F(SdlRendererCopiesTest, ACopyPreparedAheadIsTheFirstFramesUnlessItsPictureChangedSince) {
+    const int sky = pictures.Add("sky", Gradient(36, 64, true));
+    list.items = {Quad(0, 0, WIDTH, HEIGHT, Color::White(), sky)};
+    std::vector<SdlScaledCopies::Prepared> copies = SdlRenderer::PrepareCopies(list, pictures, HEIGHT);
+    ASSERT_EQ(copies.size(), 1u);
+    const std::vector<uint32_t> prepared = copies[0].pixels;
+    OffscreenTarget target(WIDTH, HEIGHT);
+    const auto renderer = Make(target, true);
+    renderer->AdoptPreparedCopies(std::move(copies));
+    // The opaque copy lands unblended: the frame is the prepared pixels exactly.
+    const RgbPicture first = Draw(*renderer, list);
+    int mismatches = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const uint32_t argb = prepared[static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x)];
+            const uint8_t* pixel = first.At(x, y);
+            mismatches +=
+                pixel[0] != ((argb >> 16) & 0xFF) || pixel[1] != ((argb >> 8) & 0xFF) || pixel[2] != (argb & 0xFF);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+
+    std::vector<SdlScaledCopies::Prepared> stale = SdlRenderer::PrepareCopies(list, pictures, HEIGHT);
+    Picture red(36, 64);
+    red.Fill(Color(1, 0, 0));
+    EXPECT_EQ(pictures.Add("sky", red), sky);
+    OffscreenTarget otherTarget(WIDTH, HEIGHT);
+    const auto other = Make(otherTarget, true);
+    other->AdoptPreparedCopies(std::move(stale));
+    const RgbPicture shown = Draw(*other, list);
+    EXPECT_EQ(At(shown, 180, 320)[0], 255);
+    EXPECT_EQ(At(shown, 180, 320)[1], 0) << "not the gradient the stale copy was drawn from";
 }
