@@ -46,14 +46,13 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
         ->type_name("SIZE FILE");
     app.add_flag("--fullscreen", options.isFullscreen, "Start fullscreen (F11 toggles)");
     app.add_flag("--headless", options.isHeadless, "No window, no audio device, fixed frame time");
-    const std::map<std::string, RendererRequest> renderers{
-        {"auto", RendererRequest::Auto}, {"gpu", RendererRequest::Gpu}, {"software", RendererRequest::Software}};
+    std::string renderer = "auto";
     auto* rendererOption =
-        app.add_option("--renderer", options.renderer,
+        app.add_option("--renderer", renderer,
                        "The window's renderer: auto (default: software where OpenGL would run on the CPU), gpu, or "
                        "software; SDL_RENDER_DRIVER, when set, wins")
-            ->transform(CLI::CheckedTransformer(renderers))
-            ->type_name("KIND");
+            ->check(CLI::IsMember({"auto", "gpu", "software"}))
+            ->type_name("auto|gpu|software");
     auto* framesOption =
         app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1LL, MAX_FRAMES))->type_name("N");
     app.add_option("--dt", options.frameTime, "Headless frame time in seconds (default 1/60)")
@@ -157,6 +156,9 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, Shell
     options.script = script;
     options.screenshot = screenshot;
     options.font = font;
+    options.renderer = renderer == "gpu"        ? RendererRequest::Gpu
+                       : renderer == "software" ? RendererRequest::Software
+                                                : RendererRequest::Auto;
     options.signInSucceeds = signIn == "ok";
     options.permission = permission == "granted"       ? DesktopPlugin::Permission::Granted
                          : permission == "denied-once" ? DesktopPlugin::Permission::DeniedOnce
