@@ -64,6 +64,14 @@ bool IsOpaque(const Picture& picture) {
 // How far (in target pixels) corners may stray from an upright rectangle's and still be copied as one.
 constexpr float UPRIGHT_TOLERANCE = 1e-3f;
 
+// The rectangle with its edges on whole pixels. SDL's software renderer would cut the position and the size down
+// each on its own, leaving a pixel's gap between quads that meet at a fraction (a rounded rectangle's cells).
+SDL_Rect Snapped(const SDL_FRect& rect) {
+    const int left = static_cast<int>(std::lround(rect.x)), top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.w)) - left,
+            static_cast<int>(std::lround(rect.y + rect.h)) - top};
+}
+
 Vector2 Normalized(const Vector2& v, float length) {
     return length > 0 ? v / length : Vector2(0, 0);
 }
@@ -256,22 +264,26 @@ void SdlRenderer::CopyRect(SDL_Texture* texture, const SDL_Rect* source, const S
         SDL_Texture* copy = scaledCopies.Get(texture, width, height, color, covers);
         if (!copy && !preparedCopies.empty()) copy = AdoptPrepared(*picture, texture, width, height, color, covers);
         if (copy) {
-            const SDL_FRect unscaled{target.x, target.y, static_cast<float>(width), static_cast<float>(height)};
-            SDL_RenderCopyF(renderer, copy, nullptr, &unscaled);
+            // The copy's own size, kept while the picture moves by fractions (a shaking sky).
+            const SDL_Rect unscaled{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+                                    width, height};
+            SDL_RenderCopy(renderer, copy, nullptr, &unscaled);
             return;
         }
     }
+    const SDL_Rect snapped = Snapped(target);
+    if (snapped.w <= 0 || snapped.h <= 0) return;
     if (!texture) {
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         if (covers) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(renderer, &target);
+        SDL_RenderFillRect(renderer, &snapped);
         if (covers) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer, texture, source, &target);
+    SDL_RenderCopy(renderer, texture, source, &snapped);
     if (covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -355,7 +367,8 @@ void SdlRenderer::AddRoundedRect(const Vector2 corners[4], float radius, SDL_Col
     }
     if (SDL_FRect rect; copiesRects && UprightRect(corners, rect)) {
         Flush();
-        // The same 3 x 3 cells as below, each one rectangle copy: the corners' texels unscaled, the rest stretched.
+        // The same 3 x 3 cells as below, each one rectangle copy: the corners from the corner texels, the rest
+        // stretched from the middle strip.
         const int edge = rounded.radius, side = 2 * rounded.radius + ROUNDED_STRIP;
         const int texels[4] = {0, edge, edge + ROUNDED_STRIP, side};
         const float xs[4] = {rect.x, rect.x + r, rect.x + rect.w - r, rect.x + rect.w};

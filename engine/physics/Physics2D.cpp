@@ -14,7 +14,8 @@
 Physics2D::Physics2D() {
     constexpr std::size_t EXPECTED_AREAS = 256;
     listed.reserve(EXPECTED_AREAS);
-    keys.reserve(EXPECTED_AREAS);
+    keys.reserve(EXPECTED_AREAS + 1);
+    keys.push_back(Idle(Collider2D::NOT_LISTED));
     current.reserve(EXPECTED_AREAS);
     previous.reserve(EXPECTED_AREAS);
     entered.reserve(EXPECTED_AREAS);
@@ -93,7 +94,7 @@ void Physics2D::List(Collider2D& collider) {
     area.transform = &collider.GetTransform();
     area.shape.collider = &collider;
     area.shape.object = &collider.GetGameObject();
-    keys.push_back({{0, 0}, {0, 0}, 0, 0, collider.listedAt});
+    keys.insert(keys.end() - 1, Idle(collider.listedAt));
     newlyListed++;
 }
 
@@ -255,12 +256,16 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     return Overlap(shapeA, shapeB);
 }
 
+Physics2D::SweepKey Physics2D::Idle(uint32_t slot) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    return {{INF, INF}, {-INF, -INF}, 0, 0, slot};
+}
+
 // Inlined into the one loop that calls it: a call for each area cost a fifth of placing it.
 [[gnu::always_inline]] inline bool Physics2D::Place(Listed& area, SweepKey& key) const {
     const Collider2D& collider = *area.collider;
     if (!collider.enabled) {
-        constexpr float INF = std::numeric_limits<float>::infinity();
-        key = {{INF, INF}, {-INF, -INF}, 0, 0, key.slot};
+        key = Idle(key.slot);
         // The key no longer holds the bounds: they are made again when the area is enabled.
         area.isPlaced = false;
         return false;
@@ -329,11 +334,12 @@ const Physics2D::Shape& Physics2D::Exact(Listed& area) {
 template <int AXIS> void Physics2D::SortKeys(bool isShuffled) {
     const auto byLow = [](const SweepKey& l, const SweepKey& r) { return l.low[AXIS] < r.low[AXIS]; };
     if (isShuffled) {
-        std::sort(keys.begin(), keys.end(), byLow);
+        std::sort(keys.begin(), keys.end() - 1, byLow);
         return;
     }
     // Most keys are in place: only one that is not is lifted out and moved down.
-    for (std::size_t i = 1; i < keys.size(); ++i) {
+    const std::size_t count = keys.size() - 1;
+    for (std::size_t i = 1; i < count; ++i) {
         if (!byLow(keys[i], keys[i - 1])) continue;
         const SweepKey key = keys[i];
         std::size_t j = i;
@@ -364,11 +370,12 @@ template <int AXIS> void Physics2D::Sweep() {
     constexpr int ACROSS = 1 - AXIS;
     // Meeting pairs touch only the shapes and the pairs found, never the keys: the scan reads them
     // through plain pointers and keeps the first key's values in registers.
-    const SweepKey* const end = keys.data() + keys.size();
+    const SweepKey* const end = keys.data() + keys.size() - 1;
     for (const SweepKey* a = keys.data(); a != end; ++a) {
         const float high = a->high[AXIS], acrossLow = a->low[ACROSS], acrossHigh = a->high[ACROSS];
         const uint32_t meetsOfA = a->meets;
-        for (const SweepKey* b = a + 1; b != end && b->low[AXIS] < high; ++b) {
+        // The idle key after the last ends every scan that gets that far: nothing is below its low end.
+        for (const SweepKey* b = a + 1; b->low[AXIS] < high; ++b) {
             // One branch for the three tests, taken for the few pairs that meet: which of them
             // fails is as good as random, and a mispredicted branch costs more than all three.
             const uint32_t across =
@@ -383,7 +390,9 @@ void Physics2D::FindPairs() {
     // make every bullet a candidate for every other.
     constexpr float INF = std::numeric_limits<float>::infinity();
     float low[2] = {INF, INF}, high[2] = {-INF, -INF};
-    for (SweepKey& key : keys) {
+    SweepKey* const end = keys.data() + keys.size() - 1;
+    for (SweepKey* each = keys.data(); each != end; ++each) {
+        SweepKey& key = *each;
         Listed& area = listed[key.slot];
         if (!Place(area, key)) continue;
         const Vector2& centre = area.shape.centre;

@@ -160,6 +160,9 @@ private:
         Collider2D *colliderA, *colliderB;
         bool operator<(const Pair& other) const;
     };
+    // A key that meets no layer and bounds nothing: a disabled area's, and the one after the last
+    // area's, which ends the sweep's scans without a test for the end.
+    static SweepKey Idle(uint32_t slot);
     // Filled in place, all of it.
     static void ShapeOf(Collider2D& collider, Shape& shape);
     // The outline's size in the world; a circle's extent and axes too.
@@ -193,7 +196,7 @@ private:
 
     std::vector<Rigidbody*> bodies;
     std::vector<Listed> listed;
-    // In last sweep's order, new areas' keys at the end.
+    // In last sweep's order, new areas' keys at the end, then one idle key.
     std::vector<SweepKey> keys;
     int lastAxis = -1;
     // Areas listed since the last sweep: many of them (a scene being built) make a full sort cheaper.

@@ -203,3 +203,31 @@ TEST_F(SdlRendererCopiesTest, ACopyPreparedAheadIsTheFirstFramesUnlessItsPicture
     EXPECT_EQ(At(shown, 180, 320)[0], 255);
     EXPECT_EQ(At(shown, 180, 320)[1], 0) << "not the gradient the stale copy was drawn from";
 }
+
+TEST_F(SdlRendererCopiesTest, QuadsThatMeetAtAFractionOfAPixelLeaveNoGap) {
+    list.clearColor = Color(0, 0, 1);
+    Picture white(8, 8);
+    white.Fill(Color::White());
+    const int id = pictures.Add("white", white);
+    DrawItem card = Quad(20.4f, 300.3f, 339.7f, 420.6f, Color(1, 0, 0));
+    card.cornerRadius = 16.6f;
+    list.items = {
+        Quad(10.6f, 100, 27.1f, 120, Color(1, 0, 0)),
+        Quad(27.1f, 100, 47.8f, 120, Color(1, 0, 0)),
+        Quad(60.3f, 100, 80.55f, 120, Color(1, 0, 0), id),
+        Quad(80.55f, 100, 101.2f, 120, Color(1, 0, 0), id),
+        card,
+    };
+    OffscreenTarget target(WIDTH, HEIGHT);
+    const auto renderer = Make(target, true);
+    const RgbPicture frame = Draw(*renderer, list);
+    auto isRed = [&](int x, int y) { return At(frame, x, y)[0] > 200 && At(frame, x, y)[2] < 60; };
+    for (int x = 12; x <= 46; ++x)
+        EXPECT_TRUE(isRed(x, 110)) << "untextured, column " << x;
+    for (int x = 62; x <= 100; ++x)
+        EXPECT_TRUE(isRed(x, 110)) << "textured, column " << x;
+    for (int x = 22; x <= 338; ++x)
+        EXPECT_TRUE(isRed(x, 360)) << "rounded rectangle, column " << x;
+    for (int y = 302; y <= 419; ++y)
+        EXPECT_TRUE(isRed(180, y)) << "rounded rectangle, row " << y;
+}
