@@ -33,14 +33,36 @@ Vector2 Rotate(const Vector2& v, float degrees);
 // Finite and not a negative zero.
 inline bool IsPlain(float f) {
     const auto bits = BitCast<std::uint32_t>(f);
-    return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
+    return (bits & 0x7fffffffu) < 0x7f800000u && bits != 0x80000000u;
+}
+// The same as 1 or 0, for tests of several numbers without branches, since they guard short paths.
+inline unsigned PlainBit(float f) {
+    const auto bits = BitCast<std::uint32_t>(f);
+    return static_cast<unsigned>((bits & 0x7fffffffu) < 0x7f800000u) & static_cast<unsigned>(bits != 0x80000000u);
+}
+inline bool IsPlain(const Vector3& v) {
+    return (PlainBit(v.x) & PlainBit(v.y) & PlainBit(v.z)) != 0;
+}
+inline bool IsPlain(const Quaternion& q) {
+    return (PlainBit(q.x) & PlainBit(q.y) & PlainBit(q.z) & PlainBit(q.w)) != 0;
+}
+// No vector part and a w of exactly 1, read off the bits.
+inline bool IsIdentity(const Quaternion& q) {
+    const auto bits = [](float f) { return BitCast<std::uint32_t>(f); };
+    return bits(q.w) == 0x3f800000u && ((bits(q.x) | bits(q.y) | bits(q.z)) & 0x7fffffffu) == 0;
 }
 // q * v, to the bit. A rotation with no vector part (the identity) only adds zeros to v, which
 // leave a finite v with no negative zero as it is, so that case skips the products.
 inline Vector3 Turn(const Quaternion& q, const Vector3& v) {
-    if (q.x == 0 && q.y == 0 && q.z == 0 && std::isfinite(q.w) && IsPlain(v.x) && IsPlain(v.y) && IsPlain(v.z))
-        return v;
+    if (q.x == 0 && q.y == 0 && q.z == 0 && std::isfinite(q.w) && IsPlain(v)) return v;
     return q * v;
+}
+// p * q, to the bit. A product with the identity only adds and subtracts zeros to the other's
+// numbers, which leave finite numbers with no negative zero as they are, so it skips the products.
+inline Quaternion Compose(const Quaternion& p, const Quaternion& q) {
+    if (IsIdentity(p) && IsPlain(q)) return q;
+    if (IsIdentity(q) && IsPlain(p)) return p;
+    return p * q;
 }
 
 } // namespace Math

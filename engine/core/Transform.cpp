@@ -14,17 +14,19 @@ Transform::StoredRotation Transform::Store(const Quaternion& rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
+// Inlined into Rotate, whose every call comes here.
+inline void Transform::ChangeLocalRotation(const Quaternion& rotation) {
+    localRotation = Store(rotation);
+    form = static_cast<std::uint8_t>(Math::IsIdentity(rotation) ? form | UNTURNED : form & ~UNTURNED);
+    isInverseStale = true;
+    MarkStale(STALE_ROTATION);
+}
+
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     if (SameBits(rotation.x, localRotation.x) && SameBits(rotation.y, localRotation.y) &&
         SameBits(rotation.z, localRotation.z) && SameBits(rotation.w, localRotation.w))
         return;
     ChangeLocalRotation(rotation);
-}
-
-void Transform::ChangeLocalRotation(const Quaternion& rotation) {
-    localRotation = Store(rotation);
-    isInverseStale = true;
-    MarkStale(STALE_ROTATION);
 }
 
 Vector3 Transform::LocalEulerAngles() const {
@@ -61,7 +63,8 @@ void Transform::Refresh(std::uint8_t parts) const {
         // The position walks the chain point by point rather than composing the parents' world
         // values, so it rounds exactly as TransformPoint does.
         if (parts & STALE_POSITION) worldPosition = parent->TransformPoint(localPosition);
-        if (parts & STALE_ROTATION) worldRotation = Store(Load(parent->worldRotation) * Load(localRotation));
+        if (parts & STALE_ROTATION)
+            worldRotation = Store(Math::Compose(Load(parent->worldRotation), Load(localRotation)));
         if (parts & STALE_SCALE) worldScale = parent->worldScale * localScale;
     } else {
         if (parts & STALE_POSITION) worldPosition = localPosition;
@@ -71,7 +74,8 @@ void Transform::Refresh(std::uint8_t parts) const {
     staleParts = static_cast<std::uint8_t>(staleParts & ~parts);
 }
 
-void Transform::MarkChildrenStale() {
+// Kept out of line: inlined, its walk would weigh on every setter's quick return.
+[[gnu::noinline]] void Transform::MarkChildrenStale() {
     for (Transform* child : children)
         child->MarkStale(STALE_ALL);
 }
@@ -83,6 +87,24 @@ void Transform::MarkSubtreeStale() {
 }
 
 void Transform::SetPosition(const Vector3& position) {
+    // Under an unturned, unscaled root, where pools keep their objects, both ways are one step: the
+    // local position is the difference and, when that is plain (the identity turns it to itself),
+    // the world position it gives back is the sum, kept at once rather than walked for on the next read.
+    if (parent && !parent->parent && parent->form == UNTURNED_AND_UNSCALED) {
+        const Vector3 local = position - parent->localPosition;
+        if (Math::IsPlain(local)) {
+            SetLocalPosition(local);
+            if (parent->staleParts) parent->Refresh(parent->staleParts);
+            worldPosition = parent->localPosition + local;
+            staleParts = static_cast<std::uint8_t>(staleParts & ~STALE_POSITION);
+            return;
+        }
+    }
+    SetPositionByWalk(position);
+}
+
+// Out of line, so that the short way above stays short.
+[[gnu::noinline]] void Transform::SetPositionByWalk(const Vector3& position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
@@ -105,22 +127,54 @@ void Transform::Rotate(const Vector3& axis, float degrees) {
     ChangeLocalRotation(glm::normalize(Load(localRotation) * Load(turn)));
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 inParent = localPosition + Math::Turn(Load(localRotation), localScale * local);
-    return parent ? parent->TransformPoint(inParent) : inParent;
+Vector3 Transform::ToParent(const Vector3& local) const {
+    // Scaling a finite point by exactly 1 and turning it by the identity change no bit of it, so
+    // an unturned, unscaled transform only adds its position (what the general line computes).
+    if (form == UNTURNED_AND_UNSCALED && Math::IsPlain(local)) return localPosition + local;
+    return localPosition + Math::Turn(Load(localRotation), localScale * local);
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    if (isInverseStale) {
-        inverseLocalRotation = Store(glm::inverse(Load(localRotation)));
-        isInverseStale = false;
+Vector3 Transform::FromParent(const Vector3& inParent) const {
+    const Vector3 offset = inParent - localPosition;
+    Vector3 unrotated;
+    // The inverse of an unturned rotation is unturned too: the same skip as Math::Turn's, without
+    // making the inverse.
+    if ((form & UNTURNED) && Math::IsPlain(offset)) {
+        unrotated = offset;
+    } else {
+        if (isInverseStale) {
+            inverseLocalRotation = Store(glm::inverse(Load(localRotation)));
+            isInverseStale = false;
+        }
+        unrotated = Math::Turn(Load(inverseLocalRotation), offset);
     }
-    Vector3 unrotated = Math::Turn(Load(inverseLocalRotation), inParent - localPosition);
-    // v / 1 is v: the common unscaled case skips the divisions.
+    // v / 1 is v: an unscaled transform skips the divisions.
+    if (form & UNSCALED) return unrotated;
     auto safeDivide = [](float v, float s) { return s == 1 ? v : s != 0 ? v / s : 0.0f; };
     return {safeDivide(unrotated.x, localScale.x), safeDivide(unrotated.y, localScale.y),
             safeDivide(unrotated.z, localScale.z)};
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    Vector3 point = local;
+    for (const Transform* t = this; t; t = t->parent)
+        point = t->ToParent(point);
+    return point;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    // From the root down; chains deeper than the list (none in this game) take the recursion.
+    constexpr int MOST_LISTED = 8;
+    const Transform* chain[MOST_LISTED];
+    int depth = 0;
+    for (const Transform* t = this; t; t = t->parent) {
+        if (depth == MOST_LISTED) return FromParent(parent->InverseTransformPoint(world));
+        chain[depth++] = t;
+    }
+    Vector3 point = world;
+    while (depth > 0)
+        point = chain[--depth]->FromParent(point);
+    return point;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

@@ -37,6 +37,10 @@ public:
     void SetLocalScale(const Vector3& scale) {
         if (SameBits(scale, localScale)) return;
         localScale = scale;
+        constexpr std::uint32_t ONE = 0x3f800000u;
+        const bool isUnscaled = BitCast<std::uint32_t>(scale.x) == ONE && BitCast<std::uint32_t>(scale.y) == ONE &&
+                                BitCast<std::uint32_t>(scale.z) == ONE;
+        form = static_cast<std::uint8_t>(isUnscaled ? form | UNSCALED : form & ~UNSCALED);
         MarkStale(STALE_SCALE);
     }
     Vector3 LocalEulerAngles() const;
@@ -106,6 +110,7 @@ private:
         if (wasCurrent) MarkChildrenStale();
     }
     void MarkChildrenStale();
+    void SetPositionByWalk(const Vector3& position);
     static bool SameBits(float a, float b) { return BitCast<std::uint32_t>(a) == BitCast<std::uint32_t>(b); }
     static bool SameBits(const Vector3& a, const Vector3& b) {
         return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
@@ -114,6 +119,9 @@ private:
     void ChangeLocalRotation(const Quaternion& rotation);
     void MarkSubtreeStale();
     void Refresh(std::uint8_t parts) const;
+    // One step of the walk between this object's space and its parent's.
+    Vector3 ToParent(const Vector3& local) const;
+    Vector3 FromParent(const Vector3& inParent) const;
 
     // A rotation kept as its four numbers, so that this header needs glm's vector types only and
     // not its quaternion maths, which every file including GameObject.h would otherwise compile;
@@ -138,6 +146,10 @@ private:
     Vector3 turnAxis{0, 0, 0};
     float turnDegrees = 0;
     StoredRotation turn;
+    // What the local rotation and scale leave out: a rotation with no vector part and a w of 1,
+    // a scale of exactly 1 on every axis. Steps of the walk through such a transform skip their products.
+    static constexpr std::uint8_t UNTURNED = 1, UNSCALED = 2, UNTURNED_AND_UNSCALED = 3;
+    std::uint8_t form = UNTURNED_AND_UNSCALED;
     mutable std::uint8_t staleParts = STALE_ALL;
     mutable bool isInverseStale = true;
     std::uint32_t worldStamp = 0;

@@ -1,5 +1,9 @@
 #include "game/playfield/Platform.h"
 
+#include <array>
+#include <cstdint>
+
+#include "engine/base/BitCast.h"
 #include "engine/base/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -8,6 +12,16 @@
 #include "game/flow/GlobalData.h"
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Player.h"
+
+namespace {
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return BitCast<std::array<std::uint32_t, 4>>(a) == BitCast<std::array<std::uint32_t, 4>>(b);
+}
+} // namespace
+
+bool Platform::Blend::IsFor(const Quaternion& a, const Quaternion& b, float t) const {
+    return SameBits(a, from) && SameBits(b, to) && BitCast<std::uint32_t>(t) == BitCast<std::uint32_t>(factor);
+}
 
 void Platform::Awake() {
     if (!Instance) Instance = this;
@@ -43,7 +57,12 @@ void Platform::Update() {
     rotationAngle.z = targetAngle;
     Transform& own = GetTransform();
     const Quaternion& target = targetAngle > 0 ? tiltLeft : targetAngle < 0 ? tiltRight : level;
-    own.SetRotation(Math::Slerp(own.Rotation(), target, Time::deltaTime / rotateDuration));
+    // A level platform at rest blends to where it is, frame after frame: the same inputs give the
+    // same tilt without blending again.
+    const Quaternion from = own.Rotation();
+    const float blend = Time::deltaTime / rotateDuration;
+    if (!tilt.IsFor(from, target, blend)) tilt = {from, target, blend, Math::Slerp(from, target, blend)};
+    own.SetRotation(tilt.result);
 
     if (!player) return;
     // Along the box's own axes, so the slide follows the tilt.

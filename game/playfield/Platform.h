@@ -41,4 +41,12 @@ private:
     Quaternion level = Math::Euler(0, 0, 0);
     Quaternion tiltLeft = Math::Euler(0, 0, TILT_ANGLE);
     Quaternion tiltRight = Math::Euler(0, 0, -TILT_ANGLE);
+    // The last blend of the tilt, from what it was made (matched by bits) and what it gave.
+    struct Blend {
+        Quaternion from{0, 0, 0, 0}, to{0, 0, 0, 0};
+        float factor = 0;
+        Quaternion result{1, 0, 0, 0};
+        bool IsFor(const Quaternion& a, const Quaternion& b, float t) const;
+    };
+    Blend tilt;
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,4 +228,117 @@ TEST(Transform, ALocalValueSetAgainOrChangedInItsLastPartAlone) {
     EXPECT_EQ(mid.LocalScale().z, 2);
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(mid.LocalRotation()[c], turnedMore[c]) << c;
+}
+
+namespace {
+// The way back from world space, step by step from the root, with glm's arithmetic.
+Vector3 WalkInverse(const Transform& t, const Vector3& world) {
+    const Vector3 inParent = t.Parent() ? WalkInverse(*t.Parent(), world) : world;
+    const Vector3 unrotated = glm::inverse(t.LocalRotation()) * (inParent - t.LocalPosition());
+    auto safeDivide = [](float v, float s) { return s == 1 ? v : s != 0 ? v / s : 0.0f; };
+    return {safeDivide(unrotated.x, t.LocalScale().x), safeDivide(unrotated.y, t.LocalScale().y),
+            safeDivide(unrotated.z, t.LocalScale().z)};
+}
+// Equal bits, or both not a number (which NaN comes out is the hardware's business).
+bool SameFloat(float a, float b) {
+    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+} // namespace
+
+// Unturned, unscaled steps only add positions; points with negative zeros, infinities or NaNs
+// must still come out as the full arithmetic makes them, and a transform that turns or scales
+// again, or comes back to no turn and no scale, takes the matching way.
+TEST(Transform, StepsWithoutTurnOrScaleGiveTheFullArithmeticsBitsForEveryPoint) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vector3> points = {{0.37f, -1.1f, 0.2f}, {-0.0f, 0, 0},  {0, -0.0f, -0.0f},       {inf, 1, 0},
+                                         {1, -inf, 2},         {nan, 0.5f, 0}, {1e-45f, -3e38f, 3e38f}, {0, 0, 0},
+                                         {-4.75f, 0, -0.0f}};
+    struct Case {
+        const char* name;
+        std::function<void(Chain&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"all plain",
+         [](Chain& c) {
+             for (GameObject* object : c.All()) {
+                 object->transform.SetLocalRotation(Quaternion(1, 0, 0, 0));
+                 object->transform.SetLocalScale({1, 1, 1});
+             }
+             c.mid.transform.SetLocalPosition({-0.0f, 0, 0});
+         }},
+        {"identity with negative zeros, a root at zero",
+         [](Chain& c) {
+             c.root.transform.SetLocalRotation(Quaternion(1, -0.0f, -0.0f, -0.0f));
+             c.root.transform.SetLocalScale({1, 1, 1});
+             c.root.transform.SetLocalPosition({0, 0, 0});
+             c.mid.transform.SetLocalRotation(Quaternion(1, 0, 0, 0));
+         }},
+        {"scaled on one axis, then back to 1",
+         [](Chain& c) {
+             c.root.transform.SetLocalRotation(Quaternion(1, 0, 0, 0));
+             c.root.transform.SetLocalScale({1, 1, 2});
+             (void)c.leaf.transform.Position();
+             c.root.transform.SetLocalScale({1, 1, 1});
+             c.mid.transform.SetLocalScale({1, 0, 1});
+         }},
+        {"turned back to no turn, then a little",
+         [](Chain& c) {
+             c.mid.transform.SetLocalRotation(Quaternion(1, 0, 0, 0));
+             c.root.transform.SetLocalRotation(Quaternion(1, 0, 0, 0));
+             c.root.transform.SetLocalScale({1, 1, 1});
+             c.root.transform.Rotate({0, 0, 1}, 1e-3f);
+         }},
+    };
+    for (const Case& test : cases) {
+        Chain chain;
+        test.change(chain);
+        for (GameObject* object : chain.All()) {
+            const Transform& t = object->transform;
+            for (const Vector3& p : points) {
+                const Vector3 there = t.TransformPoint(p), walked = WalkPoint(t, p);
+                const Vector3 back = t.InverseTransformPoint(p), walkedBack = WalkInverse(t, p);
+                for (int i = 0; i < 3; ++i) {
+                    EXPECT_TRUE(SameFloat(there[i], walked[i]))
+                        << test.name << ", " << object->name << ", point (" << p.x << ", " << p.y << ", " << p.z
+                        << "), component " << i << ": " << there[i] << " against " << walked[i];
+                    EXPECT_TRUE(SameFloat(back[i], walkedBack[i]))
+                        << test.name << ", " << object->name << ", back from (" << p.x << ", " << p.y << ", " << p.z
+                        << "), component " << i << ": " << back[i] << " against " << walkedBack[i];
+                }
+            }
+        }
+        // Placing in world space goes the same way back, and the cached position follows.
+        for (const Vector3& p : points) {
+            chain.leaf.transform.SetPosition(p);
+            const Vector3 local = chain.leaf.transform.LocalPosition(),
+                          expected = WalkInverse(*chain.leaf.transform.Parent(), p);
+            const Vector3 position = chain.leaf.transform.Position(), walked = WalkPosition(chain.leaf.transform);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_TRUE(SameFloat(local[i], expected[i])) << test.name << ", leaf placed, component " << i;
+                EXPECT_TRUE(SameFloat(position[i], walked[i])) << test.name << ", leaf placed, component " << i;
+            }
+        }
+    }
+}
+
+// A chain longer than the walk keeps on its list still comes back from world space exactly.
+TEST(Transform, ALongChainComesBackFromWorldSpaceExactly) {
+    EngineHarness h;
+    Transform* parent = nullptr;
+    std::vector<Transform*> chain;
+    for (int i = 0; i < 12; ++i) {
+        Transform& t = h.engine->CreateObject("link" + std::to_string(i), parent).transform;
+        t.SetLocalPosition({0.5f * static_cast<float>(i), -0.25f, 0});
+        if (i % 3 == 1) t.SetLocalEulerAngles({0, 0, 17.0f * static_cast<float>(i)});
+        if (i % 4 == 2) t.SetLocalScale({1.5f, 0.5f, 1});
+        chain.push_back(&t);
+        parent = &t;
+    }
+    const Vector3 world(3.3f, -7.1f, 0.4f);
+    for (const Transform* t : chain) {
+        const Vector3 back = t->InverseTransformPoint(world), walked = WalkInverse(*t, world);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(back[i]), std::bit_cast<std::uint32_t>(walked[i]))
+                << t->GetGameObject().name << ", component " << i;
+    }
 }
