@@ -44,7 +44,7 @@ Picture Gradient(int width, int height, bool isOpaque) {
             pixel[0] = static_cast<uint8_t>(255 * x / (width - 1));
             pixel[1] = static_cast<uint8_t>(255 * y / (height - 1));
             pixel[2] = 128;
-            pixel[3] = isOpaque ? 255 : static_cast<uint8_t>(255 - 127 * x / (width - 1));
+            pixel[3] = static_cast<uint8_t>(isOpaque ? 255 : 255 - 127 * x / (width - 1));
         }
     }
     return picture;
