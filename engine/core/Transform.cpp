@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/base/Math.h"
@@ -112,6 +114,26 @@ void Transform::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation);
 }
 
+namespace {
+// The squared lengths a product of two unit rotations lands on: the floats around 1.
+constexpr std::uint32_t NEAR_ONE_FIRST = 0x3f800000u - 64, NEAR_ONE_COUNT = 128;
+
+// glm::normalize(q) to the bit. For a squared length next to 1 the factor 1 / sqrt(length) comes
+// from a table made by those same two operations, which spares their wait on every turn.
+Quaternion NormalizeNearUnit(const Quaternion& q) {
+    static const std::array<float, NEAR_ONE_COUNT> factors = [] {
+        std::array<float, NEAR_ONE_COUNT> made{};
+        for (std::uint32_t i = 0; i < NEAR_ONE_COUNT; ++i)
+            made[i] = 1.0f / std::sqrt(BitCast<float>(NEAR_ONE_FIRST + i));
+        return made;
+    }();
+    const std::uint32_t index = BitCast<std::uint32_t>(glm::dot(q, q)) - NEAR_ONE_FIRST;
+    if (index >= NEAR_ONE_COUNT) return glm::normalize(q);
+    const float factor = factors[index];
+    return Quaternion(q.w * factor, q.x * factor, q.y * factor, q.z * factor);
+}
+} // namespace
+
 void Transform::Rotate(const Vector3& axis, float degrees) {
     const float lengthSquared = glm::dot(axis, axis);
     if (lengthSquared == 0) return;
@@ -124,7 +146,7 @@ void Transform::Rotate(const Vector3& axis, float degrees) {
         turnDegrees = degrees;
     }
     // A turn always changes the rotation, so there is no unchanged value to look for.
-    ChangeLocalRotation(glm::normalize(Load(localRotation) * Load(turn)));
+    ChangeLocalRotation(NormalizeNearUnit(Load(localRotation) * Load(turn)));
 }
 
 Vector3 Transform::ToParent(const Vector3& local) const {

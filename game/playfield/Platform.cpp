@@ -64,12 +64,17 @@ void Platform::Update() {
     if (!tilt.IsFor(from, target, blend)) tilt = {from, target, blend, Math::Slerp(from, target, blend)};
     own.SetRotation(tilt.result);
 
-    if (!player) return;
-    // Along the box's own axes, so the slide follows the tilt.
+    Transform* slider = player.Get();
+    if (!slider) return;
+    // Along the box's own axes, so the slide follows the tilt. A turned step of +0 is +0, which
+    // leaves a plain position as it is: a box standing still keeps its place without the product.
     const Vector3 step{static_cast<float>(playerMoveDirection) * moveSpeed * Time::deltaTime, 0, 0};
-    player->SetLocalPosition(player->LocalPosition() + player->LocalRotation() * step);
+    const Vector3 standing = slider->LocalPosition();
+    const Quaternion along = slider->LocalRotation();
+    if (BitCast<std::uint32_t>(step.x) != 0 || !Math::IsPlain(standing) || !Math::IsPlain(along))
+        slider->SetLocalPosition(standing + along * step);
 
-    const float x = player->Position().x;
+    const float x = slider->Position().x;
     Player* box = Player::Instance.Get();
     if (!box) return;
     if (!GlobalData::isGameOver && x > CameraService::screenWidth) {

@@ -342,3 +342,39 @@ TEST(Transform, ALongChainComesBackFromWorldSpaceExactly) {
                 << t->GetGameObject().name << ", component " << i;
     }
 }
+
+// Turning normalises the product as glm::normalize does, to the bit: for products of unit rotations
+// in any direction, and for rotations whose squared length lies anywhere near 1 or away from it.
+TEST(Transform, RotateNormalisesAsGlmDoesWhateverTheLength) {
+    EngineHarness h;
+    Transform& t = h.engine->CreateObject("spinner").transform;
+    const auto expectTurn = [&t](const Quaternion& from, const Vector3& axis, float degrees, const std::string& what) {
+        t.SetLocalRotation(from);
+        t.Rotate(axis, degrees);
+        const Quaternion expected = glm::normalize(from * glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));
+        const Quaternion local = t.LocalRotation();
+        for (int c = 0; c < 4; ++c)
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(local[c]), std::bit_cast<std::uint32_t>(expected[c]))
+                << what << ", component " << c;
+    };
+    // Lengths stepped float by float through 1 and well past either side: a turn by 0 degrees
+    // leaves the product as it was, so its squared length is the one set.
+    float w = 1;
+    for (int i = 0; i < 100; ++i)
+        w = std::nextafter(w, 0.0f);
+    for (int i = 0; i < 200; ++i, w = std::nextafter(w, 2.0f))
+        expectTurn(Quaternion(w, 0, 0, 0), {0, 0, 1}, 0, "length step " + std::to_string(i));
+    expectTurn(Quaternion(3, 1, -2, 0.5f), {0, 0, 1}, 10, "long");
+    expectTurn(Quaternion(0, 0, 0, 0), {0, 0, 1}, 10, "zero");
+    // Spins about many axes by many angles from many unit rotations.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2 - 1;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const Quaternion from = Math::Euler(next() * 180, next() * 180, next() * 180);
+        const Vector3 axis = i % 2 ? Vector3(0, 0, 1) : Vector3(next(), next(), next() + 1.5f);
+        expectTurn(from, axis, next() * 360, "spin " + std::to_string(i));
+    }
+}
