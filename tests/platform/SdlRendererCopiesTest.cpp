@@ -18,21 +18,11 @@
 #include "platform/FontFiles.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/SdlRenderer.h"
+#include "tests/support/DrawQuad.h"
 
 namespace {
 constexpr int WIDTH = 360;
 constexpr int HEIGHT = 640;
-
-DrawItem Quad(float x0, float y0, float x1, float y1, Color color, int picture = Pictures::NONE) {
-    DrawItem item;
-    item.corners[0] = {x0, y0};
-    item.corners[1] = {x1, y0};
-    item.corners[2] = {x1, y1};
-    item.corners[3] = {x0, y1};
-    item.color = color;
-    item.picture = picture;
-    return item;
-}
 
 // A smooth picture, so that sampling it at slightly different points changes a pixel by little; alpha falls
 // towards the right unless it is opaque.

@@ -13,6 +13,7 @@
 #include "platform/FontFiles.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/SdlRenderer.h"
+#include "tests/support/DrawQuad.h"
 
 namespace {
 constexpr int WIDTH = 90;
@@ -28,16 +29,6 @@ struct Rgb {
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-DrawItem Quad(float x0, float y0, float x1, float y1, Color color) {
-    DrawItem item;
-    item.corners[0] = {x0, y0};
-    item.corners[1] = {x1, y0};
-    item.corners[2] = {x1, y1};
-    item.corners[3] = {x0, y1};
-    item.color = color;
-    return item;
 }
 
 // A white quad that draws the text.
