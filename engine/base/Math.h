@@ -53,8 +53,13 @@ inline bool IsIdentity(const Quaternion& q) {
 }
 // q * v, to the bit. A rotation with no vector part (the identity) only adds zeros to v, which
 // leave a finite v with no negative zero as it is, so that case skips the products.
+// The test reads the bits in one go: each part of the vector part is a zero of either sign, and w
+// has an exponent short of all ones (finite).
 inline Vector3 Turn(const Quaternion& q, const Vector3& v) {
-    if (q.x == 0 && q.y == 0 && q.z == 0 && std::isfinite(q.w) && IsPlain(v)) return v;
+    const auto bits = [](float f) { return BitCast<std::uint32_t>(f); };
+    const unsigned isUnturned = static_cast<unsigned>(((bits(q.x) | bits(q.y) | bits(q.z)) & 0x7fffffffu) == 0) &
+                                static_cast<unsigned>((bits(q.w) & 0x7f800000u) != 0x7f800000u);
+    if ((isUnturned & PlainBit(v.x) & PlainBit(v.y) & PlainBit(v.z)) != 0) return v;
     return q * v;
 }
 // p * q, to the bit. A product with the identity only adds and subtracts zeros to the other's

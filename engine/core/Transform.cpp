@@ -135,15 +135,19 @@ Quaternion NormalizeNearUnit(const Quaternion& q) {
 } // namespace
 
 void Transform::Rotate(const Vector3& axis, float degrees) {
-    const float lengthSquared = glm::dot(axis, axis);
-    if (lengthSquared == 0) return;
-    // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0.
+    // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0. Only
+    // axes of some length are ever kept, so a match needs no look at the length.
     if (!SameBits(degrees, turnDegrees) || !SameBits(axis, turnAxis)) {
-        // A unit axis normalises to itself exactly, so the common case skips the square root.
-        const Vector3 unit = lengthSquared == 1 ? axis : glm::normalize(axis);
-        turn = Store(glm::angleAxis(glm::radians(degrees), unit));
+        if (glm::dot(axis, axis) == 0) return;
         turnAxis = axis;
         turnDegrees = degrees;
+        // glm::angleAxis step by step, the sine and cosine first, so that no part of the axis waits
+        // across their call; it is read back from the kept copy.
+        const float half = glm::radians(degrees) * 0.5f;
+        const float sine = std::sin(half), cosine = std::cos(half);
+        // A unit axis normalises to itself exactly, so the common case skips the square root.
+        const Vector3 unit = glm::dot(turnAxis, turnAxis) == 1 ? turnAxis : glm::normalize(turnAxis);
+        turn = Store(Quaternion(cosine, unit * sine));
     }
     // A turn always changes the rotation, so there is no unchanged value to look for.
     ChangeLocalRotation(NormalizeNearUnit(Load(localRotation) * Load(turn)));

@@ -142,8 +142,9 @@ private:
     mutable StoredRotation worldRotation;
     mutable Vector3 worldScale{1, 1, 1};
     mutable StoredRotation inverseLocalRotation;
-    // The last turn Rotate made and what it was asked for; a zero axis never turns, so it never matches.
-    Vector3 turnAxis{0, 0, 0};
+    // The last turn Rotate made and what it was asked for. A zero axis never turns, so it is never
+    // kept; the first entry is the turn by 0 degrees about z, which is the identity exactly.
+    Vector3 turnAxis{0, 0, 1};
     float turnDegrees = 0;
     StoredRotation turn;
     // What the local rotation and scale leave out: a rotation with no vector part and a w of 1,

@@ -207,6 +207,24 @@ TEST(Transform, RotateTurnsByWhatItIsAskedWhenTheTurnRepeatsOrChanges) {
     }
 }
 
+// A zero axis turns nothing and marks nothing, whatever turn was kept before it, the first one
+// included; the first turn about z by 0 degrees still normalises as any other turn does.
+TEST(Transform, RotateAboutAZeroAxisChangesNothing) {
+    EngineHarness h;
+    for (const Vector3& before : {Vector3(0, 0, 0), Vector3(0, 0, 1)}) {
+        Transform& t = h.engine->CreateObject("spinner").transform;
+        if (glm::dot(before, before) > 0) t.Rotate(before, 0);
+        t.SetLocalRotation(Quaternion(2, 0, 0, 0));
+        const std::uint32_t stamp = t.WorldStamp();
+        for (const Vector3& zero : {Vector3(0, 0, 0), Vector3(-0.0f, 0, 0), Vector3(0, 0, 1e-30f)})
+            t.Rotate(zero, 0);
+        EXPECT_EQ(t.WorldStamp(), stamp);
+        EXPECT_EQ(t.LocalRotation()[3], 2) << "w, after a turn about z " << before.z;
+        t.Rotate({0, 0, 1}, 0);
+        EXPECT_EQ(t.LocalRotation()[3], 1) << "the turn by 0 degrees normalises";
+    }
+}
+
 TEST(Transform, ALocalValueSetAgainOrChangedInItsLastPartAlone) {
     Chain chain;
     Transform& mid = chain.mid.transform;
