@@ -167,3 +167,31 @@ void SoftwareFrameThroughRawSdlCalls(benchmark::State& state) {
 }
 BENCHMARK(SoftwareFrameThroughRawSdlCalls)->Unit(benchmark::kMicrosecond);
 } // namespace
+
+// A window-sized frame under the software window's drawing (rectangle copies): a small picture stretched over the
+// whole area while its colour and alpha change every frame, as a backdrop fading in does.
+void SoftwareFadeFrame(benchmark::State& state) {
+    constexpr int AREA_WIDTH = 540, AREA_HEIGHT = 960;
+    Pictures pictures;
+    Picture backdrop(36, 64);
+    Art::FillRoundedRect(backdrop, {0, 0, 36, 64}, 0, Color::FromHex(0x2B6CB0));
+    const int id = pictures.Add("backdrop", std::move(backdrop));
+    OffscreenTarget target(AREA_WIDTH, AREA_HEIGHT);
+    SdlRenderer renderer(target.GetRenderer(), pictures, Fonts());
+    renderer.SetPlayArea({0, 0, AREA_WIDTH, AREA_HEIGHT});
+    renderer.SetCopiesRects(true);
+    DrawList list;
+    DrawItem item;
+    item.picture = id;
+    item.corners[0] = {0, 0};
+    item.corners[1] = {AREA_WIDTH, 0};
+    item.corners[2] = {AREA_WIDTH, AREA_HEIGHT};
+    item.corners[3] = {0, AREA_HEIGHT};
+    list.items.push_back(item);
+    int frame = 0;
+    for (auto _ : state) {
+        list.items[0].color = Color(0.1f, 0.2f, 0.3f, static_cast<float>(frame++ % 50 + 10) / 100.0f);
+        renderer.Render(list);
+    }
+}
+BENCHMARK(SoftwareFadeFrame)->Unit(benchmark::kMicrosecond);

@@ -270,6 +270,25 @@ void SdlRenderer::CopyRect(SDL_Texture* texture, const SDL_Rect* source, const S
             SDL_RenderCopy(renderer, copy, nullptr, &unscaled);
             return;
         }
+        // A scaled picture whose alpha, or colour, changes every frame (a fade): stretched once, and its alpha, or
+        // colour, applied as it is drawn.
+        const bool isScaled = width != picture->width || height != picture->height;
+        const bool plain = itemOpaque || picture->isOpaque;
+        bool tintsColour = false;
+        if (isScaled && !(copy = scaledCopies.GetFading(texture, width, height, color, plain)))
+            tintsColour = (copy = scaledCopies.GetUntinted(texture, width, height, plain)) != nullptr;
+        if (copy) {
+            const SDL_Rect unscaled{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+                                    width, height};
+            if (tintsColour) SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(copy, color.a);
+            if (plain != covers) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer, copy, nullptr, &unscaled);
+            if (plain != covers) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(copy, 255, 255, 255);
+            SDL_SetTextureAlphaMod(copy, 255);
+            return;
+        }
     }
     const SDL_Rect snapped = Snapped(target);
     if (snapped.w <= 0 || snapped.h <= 0) return;

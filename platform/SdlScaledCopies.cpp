@@ -99,8 +99,12 @@ bool SdlScaledCopies::Adopt(SDL_Texture* source, const Prepared& prepared) {
         SDL_UpdateTexture(copy, nullptr, converted.data(), pitch);
     }
     SDL_SetTextureBlendMode(copy, draw.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    Forget(source);
-    entries.push_back({source, draw, draw, copy, frame});
+    std::erase_if(entries, [&](Entry& e) {
+        if (e.source != source || e.use != Use::Tinted) return false;
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        return true;
+    });
+    entries.push_back({source, Use::Tinted, draw, draw, copy, frame});
     return true;
 }
 
@@ -111,15 +115,29 @@ Uint32 SdlScaledCopies::FormatOf(const Draw& draw) const {
     // Only a format of four bytes a pixel: the prepared copies are converted into it.
     if (draw.isOpaque && windowFormat != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(windowFormat) == 4)
         return windowFormat;
+    // Without a window (an offscreen target), opaque copies still go without alpha, as a window's usually do.
+    if (draw.isOpaque && !window) return static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
     return static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
 }
 
 SDL_Texture* SdlScaledCopies::Get(SDL_Texture* source, int width, int height, SDL_Color color, bool isOpaque) {
-    if (width <= 0 || height <= 0 || width * height < MIN_PIXELS) return nullptr;
-    const Draw draw{width, height, color, isOpaque};
-    auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.source == source; });
+    return Find(source, {width, height, color, isOpaque}, Use::Tinted);
+}
+
+SDL_Texture* SdlScaledCopies::GetFading(SDL_Texture* source, int width, int height, SDL_Color color, bool isOpaque) {
+    return Find(source, {width, height, {color.r, color.g, color.b, 255}, isOpaque}, Use::Fading);
+}
+
+SDL_Texture* SdlScaledCopies::GetUntinted(SDL_Texture* source, int width, int height, bool isOpaque) {
+    return Find(source, {width, height, {255, 255, 255, 255}, isOpaque}, Use::Untinted);
+}
+
+SDL_Texture* SdlScaledCopies::Find(SDL_Texture* source, const Draw& draw, Use use) {
+    if (draw.width <= 0 || draw.height <= 0 || draw.width * draw.height < MIN_PIXELS) return nullptr;
+    auto entry = std::find_if(entries.begin(), entries.end(),
+                              [&](const Entry& e) { return e.source == source && e.use == use; });
     if (entry == entries.end()) {
-        entries.push_back({source, {}, draw, nullptr, frame});
+        entries.push_back({source, use, {}, draw, nullptr, frame});
         return nullptr;
     }
     const bool isSteady = entry->lastFrame + 1 >= frame && entry->last == draw;
@@ -157,10 +175,11 @@ SDL_Texture* SdlScaledCopies::Make(SDL_Texture* source, const Draw& draw) {
 }
 
 void SdlScaledCopies::Forget(SDL_Texture* source) {
-    auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.source == source; });
-    if (entry == entries.end()) return;
-    if (entry->texture) SDL_DestroyTexture(entry->texture);
-    entries.erase(entry);
+    std::erase_if(entries, [&](const Entry& entry) {
+        if (entry.source != source) return false;
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        return true;
+    });
 }
 
 void SdlScaledCopies::ForgetAll() {

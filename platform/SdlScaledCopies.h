@@ -2,9 +2,9 @@
 // Copies of pictures made at the size and colour they are drawn, for SDL's software renderer: its scaled, tinted
 // blits convert and stretch the whole picture again on every draw (a sky stretched over the window took 8 ms a
 // frame), while an unscaled, untinted copy is one pass of its fastest blitter. A copy is made once the same draw
-// (size and colour) comes a second frame running, so a picture that grows or fades every frame never pays for one,
-// and it goes after a while unused. The first frame's copies can be drawn ahead, off the render thread, from the
-// pictures' pixels (Prepare), so that frame does not stretch the sky either.
+// (size and colour) comes a second frame running, so a picture that grows every frame never pays for one (a fade takes
+// GetFading's), and it goes after a while unused. The first frame's copies can be drawn ahead, off the render thread,
+// from the pictures' pixels (Prepare), so that frame does not stretch the sky either.
 
 #include <cstdint>
 #include <vector>
@@ -30,6 +30,13 @@ public:
     // transparent pixel, drawn without blending) is made in the window's own format, so drawing it is a plain copy.
     // Changes the render target when it makes a copy: call it between queued draws, not inside a batch.
     SDL_Texture* Get(SDL_Texture* source, int width, int height, SDL_Color color, bool isOpaque);
+    // For a draw whose alpha changes every frame (a fade): the copy tinted by colour's red, green and blue only, its
+    // alpha to be applied as it is drawn (texture alpha modulation, as Get's copies are tinted), so the stretch is
+    // made once, not each frame; an opaque one, in a format without alpha, then takes SDL's blitter for one alpha
+    // over the whole copy. Made, kept and dropped like Get's, apart from them.
+    SDL_Texture* GetFading(SDL_Texture* source, int width, int height, SDL_Color color, bool isOpaque);
+    // The same untinted, for a draw whose colour changes too: colour and alpha are applied as it is drawn.
+    SDL_Texture* GetUntinted(SDL_Texture* source, int width, int height, bool isOpaque);
     // A copy drawn ahead from a picture's pixels, in ARGB8888 (alpha in the high byte), for the draw it names.
     struct Prepared {
         // The picture and its version the copy was drawn from.
@@ -61,14 +68,18 @@ private:
                    isOpaque == other.isOpaque;
         }
     };
+    // Which of Get, GetFading and GetUntinted an entry serves.
+    enum class Use { Tinted, Fading, Untinted };
     struct Entry {
         SDL_Texture* source = nullptr;
+        Use use = Use::Tinted;
         // The draw the copy was made for (none yet while its texture is null), and the one asked last frame.
         Draw made, last;
         SDL_Texture* texture = nullptr;
         long long lastFrame = 0;
     };
 
+    SDL_Texture* Find(SDL_Texture* source, const Draw& draw, Use use);
     SDL_Texture* Make(SDL_Texture* source, const Draw& draw);
     // The format of a copy: the window's own for opaque copies, else ARGB8888.
     Uint32 FormatOf(const Draw& draw) const;

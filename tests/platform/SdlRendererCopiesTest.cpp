@@ -221,3 +221,24 @@ TEST_F(SdlRendererCopiesTest, QuadsThatMeetAtAFractionOfAPixelLeaveNoGap) {
     for (int y = 302; y <= 419; ++y)
         EXPECT_TRUE(isRed(180, y)) << "rounded rectangle, row " << y;
 }
+
+TEST_F(SdlRendererCopiesTest, AFadingScaledPictureIsTintedAsTheTrianglesTintItEveryFrame) {
+    const int sky = pictures.Add("sky", Gradient(36, 64, true));
+    const int glass = pictures.Add("glass", Gradient(40, 40, false));
+    OffscreenTarget triangleTarget(WIDTH, HEIGHT), copyTarget(WIDTH, HEIGHT);
+    const auto triangles = Make(triangleTarget, false);
+    const auto copies = Make(copyTarget, true);
+    // An opaque picture fading in over the whole area in a colour of its own (its alpha alone changes: a copy tinted
+    // once), a blended one fading out over it while its colour changes too (an untinted copy): from the second frame
+    // on both are drawn from copies tinted as they are drawn.
+    for (int frame = 0; frame < 6; ++frame) {
+        const float t = static_cast<float>(frame) / 5.0f;
+        list.items = {
+            Quad(0, 0, WIDTH, HEIGHT, Color(0.9f, 0.6f, 0.3f, 0.1f + 0.15f * t), sky),
+            Quad(20, 100, 340, 420, Color(1, 0.8f - 0.3f * t, 0.3f + 0.5f * t, 1 - 0.15f * t), glass),
+        };
+        const Difference difference = Compare(Draw(*triangles, list), Draw(*copies, list));
+        EXPECT_LT(difference.mean, 1.5) << "frame " << frame;
+        EXPECT_LT(difference.farPixels, 200) << "frame " << frame;
+    }
+}
