@@ -263,10 +263,10 @@ void SdlRenderer::CopyRect(SDL_Texture* texture, const SDL_Rect* source, const S
     if (picture && NeedsCopy(target, picture->width, picture->height, color, width, height)) {
         SDL_Texture* copy = scaledCopies.Get(texture, width, height, color, covers);
         if (!copy && !preparedCopies.empty()) copy = AdoptPrepared(*picture, texture, width, height, color, covers);
+        // A copy is drawn at its own size, kept while the picture moves by fractions (a shaking sky).
+        const SDL_Rect unscaled{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), width,
+                                height};
         if (copy) {
-            // The copy's own size, kept while the picture moves by fractions (a shaking sky).
-            const SDL_Rect unscaled{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
-                                    width, height};
             SDL_RenderCopy(renderer, copy, nullptr, &unscaled);
             return;
         }
@@ -278,8 +278,6 @@ void SdlRenderer::CopyRect(SDL_Texture* texture, const SDL_Rect* source, const S
         if (isScaled && !(copy = scaledCopies.GetFading(texture, width, height, color, plain)))
             tintsColour = (copy = scaledCopies.GetUntinted(texture, width, height, plain)) != nullptr;
         if (copy) {
-            const SDL_Rect unscaled{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
-                                    width, height};
             if (tintsColour) SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(copy, color.a);
             if (plain != covers) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
