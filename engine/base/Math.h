@@ -30,6 +30,17 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& upHint);
 // Turns a 2D point by an angle in degrees, counter-clockwise.
 Vector2 Rotate(const Vector2& v, float degrees);
 
+// The same bits: tells -0 from +0, and a NaN equals itself. Value by value, not as one block, so a
+// compare of values just stored does not wait on the stores.
+inline bool SameBits(float a, float b) {
+    return BitCast<std::uint32_t>(a) == BitCast<std::uint32_t>(b);
+}
+inline bool SameBits(const Vector3& a, const Vector3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+inline bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
 // Finite and not a negative zero.
 inline bool IsPlain(float f) {
     const auto bits = BitCast<std::uint32_t>(f);

@@ -25,9 +25,7 @@ inline void Transform::ChangeLocalRotation(const Quaternion& rotation) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    if (SameBits(rotation.x, localRotation.x) && SameBits(rotation.y, localRotation.y) &&
-        SameBits(rotation.z, localRotation.z) && SameBits(rotation.w, localRotation.w))
-        return;
+    if (Math::SameBits(rotation, Load(localRotation))) return;
     ChangeLocalRotation(rotation);
 }
 
@@ -137,7 +135,7 @@ Quaternion NormalizeNearUnit(const Quaternion& q) {
 void Transform::Rotate(const Vector3& axis, float degrees) {
     // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0. Only
     // axes of some length are ever kept, so a match needs no look at the length.
-    if (!SameBits(degrees, turnDegrees) || !SameBits(axis, turnAxis)) {
+    if (!Math::SameBits(degrees, turnDegrees) || !Math::SameBits(axis, turnAxis)) {
         if (glm::dot(axis, axis) == 0) return;
         turnAxis = axis;
         turnDegrees = degrees;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/BitCast.h"
+#include "engine/base/Math.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Object.h"
 
@@ -29,13 +30,13 @@ public:
     const Vector3& LocalScale() const { return localScale; }
     // Setting the value a transform already has changes nothing below it, so it marks nothing.
     void SetLocalPosition(const Vector3& position) {
-        if (SameBits(position, localPosition)) return;
+        if (Math::SameBits(position, localPosition)) return;
         localPosition = position;
         MarkStale(STALE_POSITION);
     }
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale) {
-        if (SameBits(scale, localScale)) return;
+        if (Math::SameBits(scale, localScale)) return;
         localScale = scale;
         constexpr std::uint32_t ONE = 0x3f800000u;
         const bool isUnscaled = BitCast<std::uint32_t>(scale.x) == ONE && BitCast<std::uint32_t>(scale.y) == ONE &&
@@ -111,10 +112,6 @@ private:
     }
     void MarkChildrenStale();
     void SetPositionByWalk(const Vector3& position);
-    static bool SameBits(float a, float b) { return BitCast<std::uint32_t>(a) == BitCast<std::uint32_t>(b); }
-    static bool SameBits(const Vector3& a, const Vector3& b) {
-        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-    }
     // Sets the local rotation and marks what it moves, without looking for an unchanged value.
     void ChangeLocalRotation(const Quaternion& rotation);
     void MarkSubtreeStale();

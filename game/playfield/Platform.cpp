@@ -1,6 +1,5 @@
 #include "game/playfield/Platform.h"
 
-#include <array>
 #include <cstdint>
 
 #include "engine/base/BitCast.h"
@@ -13,14 +12,8 @@
 #include "game/playfield/CameraService.h"
 #include "game/playfield/Player.h"
 
-namespace {
-bool SameBits(const Quaternion& a, const Quaternion& b) {
-    return BitCast<std::array<std::uint32_t, 4>>(a) == BitCast<std::array<std::uint32_t, 4>>(b);
-}
-} // namespace
-
 bool Platform::Blend::IsFor(const Quaternion& a, const Quaternion& b, float t) const {
-    return SameBits(a, from) && SameBits(b, to) && BitCast<std::uint32_t>(t) == BitCast<std::uint32_t>(factor);
+    return Math::SameBits(a, from) && Math::SameBits(b, to) && Math::SameBits(t, factor);
 }
 
 void Platform::Awake() {
