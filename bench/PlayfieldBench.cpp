@@ -47,6 +47,9 @@ constexpr float FRAME = 1.0f / 60.0f;
 // Coins and pickups kept in the air at the busy moment.
 constexpr int PICKUPS_IN_AIR = 6;
 constexpr int TOP_UP_EVERY = 30;
+// Frames of play before the population is measured, and frames it is averaged over.
+constexpr int FILL_FRAMES = 1200;
+constexpr int SAMPLES = 1200;
 
 struct Population {
     int blocks = 0, pickups = 0, bullets = 0;
@@ -172,14 +175,14 @@ struct BusyGame : BenchGame {
         SlowMotion::isInSlowMotion = true;
         PowerUpManager::isInPower = true;
         StartStream();
-        // Let the field fill up: blocks at the slow-motion crawl take seconds to cross.
-        for (int i = 0; i < 600; ++i) {
+        // Let the field fill up: blocks at the slow-motion crawl take seconds to cross, and the
+        // count of blocks is still rising after ten seconds.
+        for (int i = 0; i < FILL_FRAMES; ++i) {
             if (i % TOP_UP_EVERY == 0) Maintain(Count(engine));
             engine.Step(FRAME);
         }
-        // The population in flight, averaged over a further ten seconds of the same play.
+        // The population in flight, averaged over a further twenty seconds of the same play.
         long long blocks = 0, pickups = 0, bullets = 0;
-        constexpr int SAMPLES = 600;
         for (int i = 0; i < SAMPLES; ++i) {
             if (i % TOP_UP_EVERY == 0) Maintain(Count(engine));
             engine.Step(FRAME);
@@ -191,8 +194,11 @@ struct BusyGame : BenchGame {
             pickups += now.pickups;
             bullets += now.bullets;
         }
-        average = {static_cast<int>(blocks / SAMPLES), static_cast<int>(pickups / SAMPLES),
-                   static_cast<int>(bullets / SAMPLES)};
+        // Rounded, not cut down: the flat loop is to do the work of the mean population.
+        const auto mean = [](long long sum) {
+            return static_cast<int>(std::lround(static_cast<double>(sum) / SAMPLES));
+        };
+        average = {mean(blocks), mean(pickups), mean(bullets)};
     }
     Population average;
     PooledCount countPooled;
