@@ -1,7 +1,12 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 #include <limits>
 #include <tuple>
 
@@ -14,8 +19,10 @@
 Physics2D::Physics2D() {
     constexpr std::size_t EXPECTED_AREAS = 256;
     listed.reserve(EXPECTED_AREAS);
-    keys.reserve(EXPECTED_AREAS + 1);
-    keys.push_back(Idle(Collider2D::NOT_LISTED));
+    columns.Reserve(EXPECTED_AREAS + LANES);
+    sweeping.reserve(EXPECTED_AREAS);
+    for (std::size_t i = 0; i < LANES; ++i)
+        columns.Add();
     current.reserve(EXPECTED_AREAS);
     previous.reserve(EXPECTED_AREAS);
     entered.reserve(EXPECTED_AREAS);
@@ -88,36 +95,113 @@ void Physics2D::Remove(Collider2D* collider) {
 void Physics2D::List(Collider2D& collider) {
     if (collider.listedAt != Collider2D::NOT_LISTED) return;
     collider.listedAt = static_cast<uint32_t>(listed.size());
-    // The shape is built at the next sweep: the object may still move before then.
+    // The shape is built at the next pass: the object may still move before then.
     Listed& area = listed.emplace_back();
     area.collider = &collider;
     area.transform = &collider.GetTransform();
     area.shape.collider = &collider;
     area.shape.object = &collider.GetGameObject();
-    keys.insert(keys.end() - 1, Idle(collider.listedAt));
-    newlyListed++;
+    area.layer = area.shape.object->layer;
+    area.column = Group(area.layer, collider.listedAt);
 }
 
 void Physics2D::Unlist(Collider2D& collider) {
     const uint32_t slot = collider.listedAt;
     if (slot == Collider2D::NOT_LISTED) return;
     collider.listedAt = Collider2D::NOT_LISTED;
-    // The last area moves into the freed slot; the sweep order follows it and keeps its sequence.
+    Ungroup(listed[slot].layer, listed[slot].column);
+    // The last area moves into the freed slot and keeps its column.
     const auto last = static_cast<uint32_t>(listed.size() - 1);
     if (slot != last) {
         listed[slot] = listed[last];
         listed[slot].collider->listedAt = slot;
+        columns.slot[listed[slot].column] = slot;
     }
     listed.pop_back();
-    // One scan finds the area's key and renames the moved one's.
-    auto gone = keys.end();
-    for (auto key = keys.begin(); key != keys.end(); ++key) {
-        if (key->slot == slot)
-            gone = key;
-        else if (key->slot == last)
-            key->slot = slot;
+}
+
+void Physics2D::Columns::Reserve(std::size_t count) {
+    lowX.reserve(count);
+    lowY.reserve(count);
+    highX.reserve(count);
+    highY.reserve(count);
+    slot.reserve(count);
+}
+
+void Physics2D::Columns::Empty(std::size_t at) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    lowX[at] = INF;
+    lowY[at] = INF;
+    highX[at] = -INF;
+    highY[at] = -INF;
+}
+
+void Physics2D::Columns::Add() {
+    lowX.push_back(0);
+    lowY.push_back(0);
+    highX.push_back(0);
+    highY.push_back(0);
+    slot.push_back(0);
+    Empty(slot.size() - 1);
+}
+
+void Physics2D::Columns::Drop() {
+    lowX.pop_back();
+    lowY.pop_back();
+    highX.pop_back();
+    highY.pop_back();
+    slot.pop_back();
+}
+
+void Physics2D::MoveColumn(uint32_t from, uint32_t to) {
+    columns.lowX[to] = columns.lowX[from];
+    columns.lowY[to] = columns.lowY[from];
+    columns.highX[to] = columns.highX[from];
+    columns.highY[to] = columns.highY[from];
+    columns.slot[to] = columns.slot[from];
+    listed[columns.slot[to]].column = to;
+}
+
+uint32_t Physics2D::Group(int layer, uint32_t slot) {
+    // Each later group gives its first column to the place after its last, from the last group
+    // down, which leaves a free column at the end of this layer's group.
+    columns.Add();
+    const auto layerBit = static_cast<uint32_t>(1) << layer;
+    uint32_t free = groupStart[LAYER_COUNT];
+    for (uint32_t later = occupied & ~(layerBit | (layerBit - 1)); later != 0;) {
+        const int highest = 31 - std::countl_zero(later);
+        later &= ~(1u << highest);
+        const auto each = static_cast<std::size_t>(highest);
+        MoveColumn(groupStart[each], free);
+        free = groupStart[each];
     }
-    keys.erase(gone);
+    for (auto each = static_cast<std::size_t>(layer) + 1; each <= LAYER_COUNT; ++each)
+        groupStart[each]++;
+    occupied |= layerBit;
+    columns.Empty(free);
+    columns.slot[free] = slot;
+    return free;
+}
+
+void Physics2D::Ungroup(int layer, uint32_t column) {
+    // The group's last column fills the gap, and each later group gives its last column to the
+    // place before its first, which leaves the last column of all free.
+    const auto layerBit = static_cast<uint32_t>(1) << layer;
+    uint32_t free = groupStart[static_cast<std::size_t>(layer) + 1] - 1;
+    if (column != free) MoveColumn(free, column);
+    for (uint32_t later = occupied & ~(layerBit | (layerBit - 1)); later != 0; later &= later - 1) {
+        const auto each = static_cast<std::size_t>(std::countr_zero(later));
+        const uint32_t last = groupStart[each + 1] - 1;
+        MoveColumn(last, free);
+        free = last;
+    }
+    for (auto each = static_cast<std::size_t>(layer) + 1; each <= LAYER_COUNT; ++each)
+        groupStart[each]--;
+    if (groupStart[static_cast<std::size_t>(layer)] == groupStart[static_cast<std::size_t>(layer) + 1])
+        occupied &= ~layerBit;
+    // The columns end with as many empty ones as before.
+    columns.Empty(free);
+    columns.Drop();
 }
 
 Physics2D::Turn::Turn(const Quaternion& rotation)
@@ -256,63 +340,75 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     return Overlap(shapeA, shapeB);
 }
 
-Physics2D::SweepKey Physics2D::Idle(uint32_t slot) {
-    constexpr float INF = std::numeric_limits<float>::infinity();
-    return {{INF, INF}, {-INF, -INF}, 0, 0, slot};
+namespace {
+// Zero when the two have the same bits, so that several can be tested with one branch.
+uint32_t BitsDiffer(float a, float b) {
+    return BitCast<uint32_t>(a) ^ BitCast<uint32_t>(b);
 }
+} // namespace
 
 // Inlined into the one loop that calls it: a call for each area cost a fifth of placing it.
-[[gnu::always_inline]] inline bool Physics2D::Place(Listed& area, SweepKey& key) const {
+[[gnu::always_inline]] inline void Physics2D::Place(Listed& area) {
     const Collider2D& collider = *area.collider;
-    if (!collider.enabled) {
-        key = Idle(key.slot);
-        // The key no longer holds the bounds: they are made again when the area is enabled.
+    // The layer is the object's to change at any time; the column follows it at the regroup.
+    const int layer = area.shape.object->layer;
+    if (layer != area.layer) {
+        const uint32_t slot = columns.slot[area.column];
+        Ungroup(area.layer, area.column);
+        area.layer = layer;
+        area.column = Group(layer, slot);
+        // The new column is empty.
         area.isPlaced = false;
-        return false;
+    }
+    const uint32_t column = area.column;
+    if (!collider.enabled) {
+        columns.Empty(column);
+        // The column no longer holds the bounds: they are made again when the area is enabled.
+        area.isPlaced = false;
+        return;
     }
     const bool isCircle = collider.shape == Collider2D::Shape::Circle;
     const Vector2 size = isCircle ? Vector2(static_cast<const CircleCollider2D&>(collider).radius, 0)
                                   : static_cast<const BoxCollider2D&>(collider).size;
     const Transform& transform = *area.transform;
     const uint32_t stamp = transform.WorldStamp();
-    const bool isSameSize = area.isPlaced && area.size == size;
+    const uint32_t sizeDiffers = BitsDiffer(size.x, area.size.x) | BitsDiffer(size.y, area.size.y);
+    const uint32_t differs = sizeDiffers | (stamp ^ area.worldStamp) | BitsDiffer(collider.offset.x, area.offset.x) |
+                             BitsDiffer(collider.offset.y, area.offset.y);
+    if (area.isPlaced && differs == 0) return;
+    const bool isSameSize = area.isPlaced && sizeDiffers == 0;
     Shape& shape = area.shape;
-    if (!isSameSize || area.worldStamp != stamp || area.offset != collider.offset) {
-        // Reading the world values refreshes them; it does not change the stamp.
-        const Vector3 scale = transform.LossyScale();
-        const std::array<uint32_t, 3> scaleBits{BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y),
-                                                BitCast<uint32_t>(scale.z)};
-        // Value by value, not as one block of memory: a block read of values just stored one at a
-        // time waits for the stores to land, which cost more than all the rest of placing an area.
-        const bool isSameScale =
-            scaleBits[0] == area.scale[0] && scaleBits[1] == area.scale[1] && scaleBits[2] == area.scale[2];
-        if (!isSameSize || !isSameScale) {
-            Measure(collider, scale, shape);
-            area.scale = scaleBits;
-            area.isOriented = false;
-        }
-        shape.centre = CentreOf(collider, transform);
-        // A turned box's bounds need its axes, which take a square root and a division. The sweep
-        // runs on bounds that hold the box however it turns (on either axis its extent is at most
-        // the sum of its half sizes; the margin covers rounding), and the exact ones are made only
-        // for areas whose loose bounds meet another's.
-        const Vector2 loose =
-            isCircle
-                ? shape.extent
-                : Vector2((shape.halfSize.x + shape.halfSize.y) * LOOSE_MARGIN + std::numeric_limits<float>::min());
-        Bound(shape.centre, loose, key.low, key.high);
-        area.isExact = isCircle;
-        if (isCircle) Bound(shape.centre, shape.extent, shape.low, shape.high);
-        area.isPlaced = true;
-        area.worldStamp = stamp;
-        area.offset = collider.offset;
-        area.size = size;
+    // Reading the world values refreshes them; it does not change the stamp.
+    const Vector3 scale = transform.LossyScale();
+    const std::array<uint32_t, 3> scaleBits{BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y),
+                                            BitCast<uint32_t>(scale.z)};
+    // Value by value, not as one block of memory: a block read of values just stored one at a
+    // time waits for the stores to land, which cost more than all the rest of placing an area.
+    const uint32_t scaleDiffers =
+        (scaleBits[0] ^ area.scale[0]) | (scaleBits[1] ^ area.scale[1]) | (scaleBits[2] ^ area.scale[2]);
+    if (!isSameSize || scaleDiffers != 0) {
+        Measure(collider, scale, shape);
+        area.scale = scaleBits;
+        area.isOriented = false;
     }
-    // The layer is the object's to change at any time, and it takes no arithmetic.
-    const int layer = shape.object->layer;
-    key.layerBit = 1u << layer;
-    key.meets = meets[static_cast<std::size_t>(layer)];
-    return true;
+    shape.centre = CentreOf(collider, transform);
+    // A turned box's bounds need its axes, which take a square root and a division. The pair test
+    // runs on bounds that hold the box however it turns (on either axis its extent is at most the
+    // sum of its half sizes; the margin covers rounding), and the exact ones are made only for
+    // areas whose loose bounds meet another's.
+    const Vector2 loose =
+        isCircle ? shape.extent
+                 : Vector2((shape.halfSize.x + shape.halfSize.y) * LOOSE_MARGIN + std::numeric_limits<float>::min());
+    columns.lowX[column] = shape.centre.x - loose.x;
+    columns.highX[column] = shape.centre.x + loose.x;
+    columns.lowY[column] = shape.centre.y - loose.y;
+    columns.highY[column] = shape.centre.y + loose.y;
+    area.isExact = isCircle;
+    if (isCircle) Bound(shape.centre, shape.extent, shape.low, shape.high);
+    area.isPlaced = true;
+    area.worldStamp = stamp;
+    area.offset = collider.offset;
+    area.size = size;
 }
 
 const Physics2D::Shape& Physics2D::Exact(Listed& area) {
@@ -331,26 +427,6 @@ const Physics2D::Shape& Physics2D::Exact(Listed& area) {
     return shape;
 }
 
-template <int AXIS> void Physics2D::SortKeys(bool isShuffled) {
-    const auto byLow = [](const SweepKey& l, const SweepKey& r) { return l.low[AXIS] < r.low[AXIS]; };
-    if (isShuffled) {
-        std::sort(keys.begin(), keys.end() - 1, byLow);
-        return;
-    }
-    // Most keys are in place: only one that is not is lifted out and moved down.
-    const std::size_t count = keys.size() - 1;
-    for (std::size_t i = 1; i < count; ++i) {
-        if (!byLow(keys[i], keys[i - 1])) continue;
-        const SweepKey key = keys[i];
-        std::size_t j = i;
-        do {
-            keys[j] = keys[j - 1];
-            --j;
-        } while (j > 0 && byLow(key, keys[j - 1]));
-        keys[j] = key;
-    }
-}
-
 void Physics2D::Meet(Listed& areaA, Listed& areaB) {
     if (areaA.shape.object == areaB.shape.object) return;
     // The loose bounds hold the exact ones, so the pairs whose exact bounds meet are all here.
@@ -366,54 +442,156 @@ void Physics2D::Meet(Listed& areaA, Listed& areaB) {
                        second->HandleGeneration(), second->activation, first, second});
 }
 
-template <int AXIS> void Physics2D::Sweep() {
-    constexpr int ACROSS = 1 - AXIS;
-    // Meeting pairs touch only the shapes and the pairs found, never the keys: the scan reads them
-    // through plain pointers and keeps the first key's values in registers.
-    const SweepKey* const end = keys.data() + keys.size() - 1;
-    for (const SweepKey* a = keys.data(); a != end; ++a) {
-        const float high = a->high[AXIS], acrossLow = a->low[ACROSS], acrossHigh = a->high[ACROSS];
-        const uint32_t meetsOfA = a->meets;
-        // The idle key after the last ends every scan that gets that far: nothing is below its low end.
-        for (const SweepKey* b = a + 1; b->low[AXIS] < high; ++b) {
-            // One branch for the three tests, taken for the few pairs that meet: which of them
-            // fails is as good as random, and a mispredicted branch costs more than all three.
-            const uint32_t across =
-                static_cast<uint32_t>(b->low[ACROSS] < acrossHigh) & static_cast<uint32_t>(acrossLow < b->high[ACROSS]);
-            if (meetsOfA & b->layerBit & (0u - across)) Meet(listed[a->slot], listed[b->slot]);
+namespace {
+// Four columns side by side, in the compiler's vector form (SSE on x86, NEON on ARM, plain code
+// where neither is).
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int32_t __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const float* first) {
+    Lanes lanes;
+    std::memcpy(&lanes, first, sizeof lanes);
+    return lanes;
+}
+
+Lanes Broadcast(float value) {
+    return Lanes{value, value, value, value};
+}
+
+// Bit i: lane i of the mask is set.
+uint32_t LaneBits(LaneMask mask) {
+#if defined(__SSE__)
+    return static_cast<uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(mask)));
+#else
+    return static_cast<uint32_t>((mask[0] & 1) | (mask[1] & 2) | (mask[2] & 4) | (mask[3] & 8));
+#endif
+}
+
+// The lanes of the columns from first that meet the bounds, one bit each.
+uint32_t MeetingLanes(const float* const column[4], uint32_t first, const Lanes& lowX, const Lanes& lowY,
+                      const Lanes& highX, const Lanes& highY) {
+    return LaneBits((LoadLanes(column[0] + first) < highX) & (lowX < LoadLanes(column[2] + first)) &
+                    (LoadLanes(column[1] + first) < highY) & (lowY < LoadLanes(column[3] + first)));
+}
+
+// Bits 0 to count - 1, for the part of a group in its last four columns.
+uint32_t FirstLanes(uint32_t count) {
+    return count >= 32 ? ~0u : (1u << count) - 1;
+}
+} // namespace
+
+void Physics2D::MeetColumns(uint32_t a, uint32_t begin, uint32_t end) {
+    // Meet reads and writes neither the columns nor their addresses, so these stay in registers.
+    const float* const column[4] = {columns.lowX.data(), columns.lowY.data(), columns.highX.data(),
+                                    columns.highY.data()};
+    const Lanes lowX = Broadcast(column[0][a]), lowY = Broadcast(column[1][a]);
+    const Lanes highX = Broadcast(column[2][a]), highY = Broadcast(column[3][a]);
+    // The empty columns after the last group keep every read of four within the columns; lanes
+    // past the end are masked off.
+    for (uint32_t b = begin; b < end; b += LANES) {
+        uint32_t lanes = MeetingLanes(column, b, lowX, lowY, highX, highY);
+        // Almost always none of the four: one branch for them.
+        if (lanes == 0) continue;
+        for (lanes &= FirstLanes(end - b); lanes != 0; lanes &= lanes - 1)
+            Meet(listed[columns.slot[a]], listed[columns.slot[b + static_cast<uint32_t>(std::countr_zero(lanes))]]);
+    }
+}
+
+void Physics2D::MeetGroups(int layerA, int layerB) {
+    uint32_t beginA = groupStart[static_cast<std::size_t>(layerA)];
+    uint32_t endA = groupStart[static_cast<std::size_t>(layerA) + 1];
+    uint32_t beginB = groupStart[static_cast<std::size_t>(layerB)];
+    uint32_t endB = groupStart[static_cast<std::size_t>(layerB) + 1];
+    const std::size_t countA = endA - beginA, countB = endB - beginB;
+    const std::size_t tests = layerA == layerB ? countA * (countA - 1) / 2 : countA * countB;
+    if (tests > SWEEP_ABOVE) {
+        SweepGroups(layerA, layerB);
+        return;
+    }
+    if (layerA == layerB) {
+        for (uint32_t a = beginA; a + 1 < endA; ++a)
+            MeetColumns(a, a + 1, endA);
+        return;
+    }
+    if (countA > countB) {
+        std::swap(beginA, beginB);
+        std::swap(endA, endB);
+    }
+    // Only the larger group's areas within the bounds of the whole smaller group can meet any of
+    // it: those few are tested against each of the smaller group's areas.
+    const float* const column[4] = {columns.lowX.data(), columns.lowY.data(), columns.highX.data(),
+                                    columns.highY.data()};
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    float lowX = INF, lowY = INF, highX = -INF, highY = -INF;
+    for (uint32_t a = beginA; a < endA; ++a) {
+        lowX = std::min(lowX, column[0][a]);
+        lowY = std::min(lowY, column[1][a]);
+        highX = std::max(highX, column[2][a]);
+        highY = std::max(highY, column[3][a]);
+    }
+    const Lanes allLowX = Broadcast(lowX), allLowY = Broadcast(lowY);
+    const Lanes allHighX = Broadcast(highX), allHighY = Broadcast(highY);
+    for (uint32_t b = beginB; b < endB; b += LANES) {
+        uint32_t lanes = MeetingLanes(column, b, allLowX, allLowY, allHighX, allHighY);
+        if (lanes == 0) continue;
+        for (lanes &= FirstLanes(endB - b); lanes != 0; lanes &= lanes - 1)
+            MeetColumns(b + static_cast<uint32_t>(std::countr_zero(lanes)), beginA, endA);
+    }
+}
+
+void Physics2D::SweepGroups(int layerA, int layerB) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    float low[2] = {INF, INF}, high[2] = {-INF, -INF};
+    sweeping.clear();
+    const auto gather = [&](int layer, bool isSecond) {
+        for (uint32_t column = groupStart[static_cast<std::size_t>(layer)];
+             column < groupStart[static_cast<std::size_t>(layer) + 1]; ++column) {
+            // An empty column meets nothing.
+            if (!(columns.lowX[column] <= columns.highX[column])) continue;
+            sweeping.push_back({0, 0, column, isSecond});
+            low[0] = std::min(low[0], columns.lowX[column]);
+            high[0] = std::max(high[0], columns.lowX[column]);
+            low[1] = std::min(low[1], columns.lowY[column]);
+            high[1] = std::max(high[1], columns.lowY[column]);
+        }
+    };
+    gather(layerA, false);
+    const bool isOneGroup = layerA == layerB;
+    if (!isOneGroup) gather(layerB, true);
+    // Along the axis on which the areas spread wider, so that a column of bullets does not make
+    // every bullet a candidate for every other.
+    const bool isAlongY = high[1] - low[1] > high[0] - low[0];
+    const std::vector<float>& lowAlong = isAlongY ? columns.lowY : columns.lowX;
+    const std::vector<float>& highAlong = isAlongY ? columns.highY : columns.highX;
+    const std::vector<float>& lowAcross = isAlongY ? columns.lowX : columns.lowY;
+    const std::vector<float>& highAcross = isAlongY ? columns.highX : columns.highY;
+    for (SweepEntry& entry : sweeping) {
+        entry.low = lowAlong[entry.column];
+        entry.high = highAlong[entry.column];
+    }
+    std::sort(sweeping.begin(), sweeping.end(), [](const SweepEntry& l, const SweepEntry& r) { return l.low < r.low; });
+    for (std::size_t i = 0; i < sweeping.size(); ++i) {
+        const SweepEntry& a = sweeping[i];
+        for (std::size_t j = i + 1; j < sweeping.size() && sweeping[j].low < a.high; ++j) {
+            const SweepEntry& b = sweeping[j];
+            if (!isOneGroup && a.isSecond == b.isSecond) continue;
+            if (lowAcross[b.column] < highAcross[a.column] && lowAcross[a.column] < highAcross[b.column])
+                Meet(listed[columns.slot[a.column]], listed[columns.slot[b.column]]);
         }
     }
 }
 
 void Physics2D::FindPairs() {
-    // Sweep along the axis on which the centres spread wider, so that a column of bullets does not
-    // make every bullet a candidate for every other.
-    constexpr float INF = std::numeric_limits<float>::infinity();
-    float low[2] = {INF, INF}, high[2] = {-INF, -INF};
-    SweepKey* const end = keys.data() + keys.size() - 1;
-    for (SweepKey* each = keys.data(); each != end; ++each) {
-        SweepKey& key = *each;
-        Listed& area = listed[key.slot];
-        if (!Place(area, key)) continue;
-        const Vector2& centre = area.shape.centre;
-        low[0] = std::min(low[0], centre.x);
-        high[0] = std::max(high[0], centre.x);
-        low[1] = std::min(low[1], centre.y);
-        high[1] = std::max(high[1], centre.y);
-    }
-    const int axis = high[1] - low[1] > high[0] - low[0] ? 1 : 0;
-    // On a new axis, or with many new areas, last frame's order says little.
-    constexpr std::size_t FEW_NEW = 8;
-    const bool isShuffled = axis != lastAxis || newlyListed > FEW_NEW;
-    lastAxis = axis;
-    newlyListed = 0;
+    // In slot order, so that the areas are read in sequence.
+    for (Listed& area : listed)
+        Place(area);
     current.clear();
-    if (axis == 0) {
-        SortKeys<0>(isShuffled);
-        Sweep<0>();
-    } else {
-        SortKeys<1>(isShuffled);
-        Sweep<1>();
+    // Each pair of layers that meet, once: a layer's partners are the layers from it upwards.
+    for (uint32_t pending = occupied; pending != 0; pending &= pending - 1) {
+        const int layer = std::countr_zero(pending);
+        for (uint32_t partners = meets[static_cast<std::size_t>(layer)] & occupied & (~0u << layer); partners != 0;
+             partners &= partners - 1)
+            MeetGroups(layer, std::countr_zero(partners));
     }
     // Every collider here exists now, so a handle's index alone tells it apart: the pair of
     // indices orders the pairs as the whole of Pair does.

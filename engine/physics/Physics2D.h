@@ -5,9 +5,10 @@
 // object. Only areas whose object is active take part: they join a list as their object turns on
 // and leave it as it turns off, so pooled objects cost nothing. Each listed area keeps its shape
 // while its transform's world values and its own size stay the same, and a turned box's axes are
-// built only when its bounds come near another area's. The sweep reads one small key per area,
-// kept in sweep order from frame to frame, and looks at a shape only for pairs whose keys meet.
-// Pairs are kept as a sorted array, so a warm game allocates nothing here.
+// built only when its bounds come near another area's. The bounds are kept in columns grouped by
+// layer, so only groups whose layers meet are compared, four areas at a time, and a shape is
+// looked at only for pairs whose bounds meet. Pairs are kept as a sorted array, so a warm game
+// allocates nothing here.
 
 #include <array>
 #include <cstdint>
@@ -136,6 +137,9 @@ private:
         bool isExact = false;
         // The axes and extent were built from turn and the current size.
         bool isOriented = false;
+        // The layer its column is grouped under, and the column.
+        int layer = 0;
+        uint32_t column = 0;
         uint32_t worldStamp = 0;
         Vector2 offset{0, 0};
         // The box's size, or the circle's radius and 0.
@@ -144,14 +148,27 @@ private:
         Turn turn;
         Shape shape{};
     };
-    // All the sweep reads of an area, one key per listed area, kept in sweep order from frame to
-    // frame: bounds that hold the shape however it turns, on both axes (low and high x, then y),
-    // and its layer as a bit and as the bits of the layers it meets. A disabled area's key meets
-    // no layer and bounds nothing, so it sorts last and ends every scan it reaches.
-    struct SweepKey {
-        float low[2], high[2];
-        uint32_t layerBit, meets;
-        uint32_t slot;
+    // The bounds of every listed area in columns, the areas of one layer side by side: bounds that
+    // hold the shape however it turns (low and high x, then y), and the area's slot in the list.
+    // A disabled area's bounds are empty and meet nothing. Empty columns after the last let the
+    // pair test read four at a time past the end of any group.
+    struct Columns {
+        std::vector<float> lowX, lowY, highX, highY;
+        std::vector<uint32_t> slot;
+        void Reserve(std::size_t count);
+        void Empty(std::size_t at);
+        // One more empty column at the end, or one fewer.
+        void Add();
+        void Drop();
+    };
+    static constexpr std::size_t LANES = 4;
+    // Past this many bounds tests between two groups a sweep costs less than testing every pair.
+    static constexpr std::size_t SWEEP_ABOVE = 4096;
+    // An area's bounds and which of the two groups of a sweep it is in.
+    struct SweepEntry {
+        float low, high;
+        uint32_t column;
+        bool isSecond;
     };
     // Both sides by handle (the lower first), with the activation each had when the pair met.
     // The pointers are read only after the handle says the collider still exists.
@@ -160,9 +177,6 @@ private:
         Collider2D *colliderA, *colliderB;
         bool operator<(const Pair& other) const;
     };
-    // A key that meets no layer and bounds nothing: a disabled area's, and the one after the last
-    // area's, which ends the sweep's scans without a test for the end.
-    static SweepKey Idle(uint32_t slot);
     // Filled in place, all of it.
     static void ShapeOf(Collider2D& collider, Shape& shape);
     // The outline's size in the world; a circle's extent and axes too.
@@ -177,30 +191,40 @@ private:
     static Collider2D* LiveSide(Collider2D* collider, uint32_t index, uint32_t generation);
     // Fills current with the overlapping pairs, sorted.
     void FindPairs();
-    // Brings an enabled area's centre, size and key up to date (kept while nothing they are built
-    // from changed); a disabled one's key is set to meet nothing. Returns whether it is enabled.
-    bool Place(Listed& area, SweepKey& key) const;
+    // Brings an enabled area's centre, size and bounds up to date (kept while nothing they are
+    // built from changed); a disabled one's bounds are emptied. Notes a change of layer.
+    void Place(Listed& area);
     // The area's whole shape, its axes built when first needed since it was placed.
     static const Shape& Exact(Listed& area);
     // Loose bounds are this much wider than the widest a turned box can be, rounding included.
     static constexpr float LOOSE_MARGIN = 1.001f;
     void List(Collider2D& collider);
     void Unlist(Collider2D& collider);
-    // Sorts the keys by their low end on the axis; they are in last frame's order, so nearly
-    // sorted already, unless the axis changed or many areas are new.
-    template <int AXIS> void SortKeys(bool isShuffled);
-    // Tests the pairs whose keys meet along the axis and across it.
-    template <int AXIS> void Sweep();
+    // A new empty column for the slot's area at the end of the layer's group; the later groups
+    // move up by one column. Returns the column.
+    uint32_t Group(int layer, uint32_t slot);
+    // Takes the column out of the layer's group; the later groups move down by one.
+    void Ungroup(int layer, uint32_t column);
+    // Copies a column, and tells its area where it went.
+    void MoveColumn(uint32_t from, uint32_t to);
+    // Tests the areas of two layers against each other, or of one layer among themselves.
+    void MeetGroups(int layerA, int layerB);
+    // Tests the area in column a against the columns from begin to end.
+    void MeetColumns(uint32_t a, uint32_t begin, uint32_t end);
+    // The same for two large groups: a sweep along the axis on which they spread wider.
+    void SweepGroups(int layerA, int layerB);
     // Adds the pair to current if the two shapes overlap.
     void Meet(Listed& areaA, Listed& areaB);
 
     std::vector<Rigidbody*> bodies;
     std::vector<Listed> listed;
-    // In last sweep's order, new areas' keys at the end, then one idle key.
-    std::vector<SweepKey> keys;
-    int lastAxis = -1;
-    // Areas listed since the last sweep: many of them (a scene being built) make a full sort cheaper.
-    std::size_t newlyListed = 0;
+    // Grouped by layer, in layer order.
+    Columns columns;
+    // The first column of each layer's group, and one past the last group.
+    std::array<uint32_t, LAYER_COUNT + 1> groupStart{};
+    // Bit l: layer l has listed areas.
+    uint32_t occupied = 0;
+    std::vector<SweepEntry> sweeping;
     std::vector<Pair> current, previous, entered;
     // Bit b of meets[a]: areas on layers a and b can meet.
     std::array<uint32_t, LAYER_COUNT> meets;

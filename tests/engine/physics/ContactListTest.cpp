@@ -159,6 +159,8 @@ struct Churn {
     std::vector<Area> areas;
     std::vector<Identity> before;
     int nextId = 0;
+    // Areas are placed within this distance of the origin on each axis.
+    float reach = 4;
 
     float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
     std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); }
@@ -167,7 +169,7 @@ struct Churn {
     void Make() {
         Transform* parent = Pick(3) ? &parents[Pick(parents.size())]->transform : nullptr;
         GameObject& object = h.engine->CreateObject(NameOf(nextId), parent);
-        object.transform.SetLocalPosition({Uniform(-4, 4), Uniform(-4, 4), 0});
+        object.transform.SetLocalPosition({Uniform(-reach, reach), Uniform(-reach, reach), 0});
         if (Pick(2))
             object.AddComponent<BoxCollider2D>(Vector2(Uniform(0.2f, 2), Uniform(0.2f, 2)));
         else
@@ -189,7 +191,7 @@ struct Churn {
             ColliderOf(area).enabled = !ColliderOf(area).enabled;
             break;
         case 2:
-            object.transform.SetLocalPosition({Uniform(-4, 4), Uniform(-4, 4), 0});
+            object.transform.SetLocalPosition({Uniform(-reach, reach), Uniform(-reach, reach), 0});
             break;
         case 3:
             object.transform.SetLocalEulerAngles({0, 0, Uniform(-180, 180)});
@@ -273,38 +275,49 @@ struct Churn {
 } // namespace
 
 TEST(ContactList, ARandomlyChurnedFieldReportsWhatAFullRebuildFinds) {
-    Churn churn;
-    Engine& engine = *churn.h.engine;
-    engine.Physics().IgnoreLayerCollision(1, 2);
-    GameObject& root = engine.CreateObject("root");
-    for (int i = 0; i < 3; ++i)
-        churn.parents.push_back(&engine.CreateObject("parent", &root.transform));
-    for (int i = 0; i < 30; ++i)
-        churn.Make();
-    constexpr int FRAMES = 400, CHANGES_PER_FRAME = 4;
-    std::size_t contacts = 0;
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        if (frame > 0)
-            for (int i = 0; i < CHANGES_PER_FRAME; ++i)
-                churn.Change();
-        const std::vector<Churn::Identity> now = churn.Overlapping();
-        ContactLog expected;
-        for (const auto& pair : now) {
-            if (std::find(churn.before.begin(), churn.before.end(), pair) != churn.before.end()) continue;
-            const std::string a = churn.NameOf(std::get<0>(pair)), b = churn.NameOf(std::get<2>(pair));
-            expected.push_back(a + ":" + b);
-            expected.push_back(b + ":" + a);
+    // A small field tests the areas of two layers pair by pair; a crowded one sweeps them.
+    struct Case {
+        const char* name;
+        int areas;
+        float reach;
+        int frames;
+        int changesPerFrame;
+    };
+    for (const Case& c : {Case{"small", 30, 4, 400, 4}, Case{"crowded", 300, 12, 40, 40}}) {
+        SCOPED_TRACE(c.name);
+        Churn churn;
+        churn.reach = c.reach;
+        Engine& engine = *churn.h.engine;
+        engine.Physics().IgnoreLayerCollision(1, 2);
+        GameObject& root = engine.CreateObject("root");
+        for (int i = 0; i < 3; ++i)
+            churn.parents.push_back(&engine.CreateObject("parent", &root.transform));
+        for (int i = 0; i < c.areas; ++i)
+            churn.Make();
+        std::size_t contacts = 0;
+        for (int frame = 0; frame < c.frames; ++frame) {
+            if (frame > 0)
+                for (int i = 0; i < c.changesPerFrame; ++i)
+                    churn.Change();
+            const std::vector<Churn::Identity> now = churn.Overlapping();
+            ContactLog expected;
+            for (const auto& pair : now) {
+                if (std::find(churn.before.begin(), churn.before.end(), pair) != churn.before.end()) continue;
+                const std::string a = churn.NameOf(std::get<0>(pair)), b = churn.NameOf(std::get<2>(pair));
+                expected.push_back(a + ":" + b);
+                expected.push_back(b + ":" + a);
+            }
+            churn.log.clear();
+            churn.h.Step();
+            ASSERT_EQ(churn.log, expected) << "frame " << frame;
+            contacts += expected.size();
+            churn.before = now;
+            std::erase_if(churn.areas, [](const Churn::Area& area) { return area.isDoomed; });
         }
-        churn.log.clear();
-        churn.h.Step();
-        ASSERT_EQ(churn.log, expected) << "frame " << frame;
-        contacts += expected.size();
-        churn.before = now;
-        std::erase_if(churn.areas, [](const Churn::Area& area) { return area.isDoomed; });
+        EXPECT_GT(contacts, 200u) << "the field is busy enough to mean something";
+        EXPECT_EQ(engine.Physics().ListedCount(),
+                  static_cast<std::size_t>(std::count_if(churn.areas.begin(), churn.areas.end(), [](const auto& area) {
+                      return area.object->ActiveInHierarchy();
+                  })));
     }
-    EXPECT_GT(contacts, 200u) << "the field is busy enough to mean something";
-    EXPECT_EQ(engine.Physics().ListedCount(),
-              static_cast<std::size_t>(std::count_if(churn.areas.begin(), churn.areas.end(), [](const auto& area) {
-                  return area.object->ActiveInHierarchy();
-              })));
 }
