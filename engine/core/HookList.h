@@ -26,6 +26,9 @@ public:
         std::size_t i = 0;
         while (i < entries.size()) {
             const Entry entry = entries[i];
+            // The next behaviour is fetched while this one runs: each lies elsewhere in memory, and
+            // the call cannot begin before its object and table have arrived.
+            if (i + 1 < entries.size()) __builtin_prefetch(entries[i + 1].behaviour);
             const std::uint32_t before = version;
             call(*entry.behaviour);
             i = version == before ? i + 1 : After(entry.sequence);
