@@ -103,12 +103,13 @@ private:
     static constexpr std::uint8_t STALE_POSITION = 1, STALE_ROTATION = 2, STALE_SCALE = 4, STALE_ALL = 7;
     // A refresh first brings the parent wholly up to date, so an object holding any current value
     // has a wholly current parent: below an object already stale in any part everything is wholly
-    // stale, and marking goes no further. The stamp moves on with every change all the same.
+    // stale, and marking goes no further. The stamp moves on with every change all the same. Most
+    // objects have no children, and skip the call.
     void MarkStale(std::uint8_t parts) {
         const bool wasCurrent = staleParts == 0;
         staleParts |= parts;
         ++worldStamp;
-        if (wasCurrent) MarkChildrenStale();
+        if (wasCurrent && !children.empty()) MarkChildrenStale();
     }
     void MarkChildrenStale();
     void SetPositionByWalk(const Vector3& position);

@@ -128,12 +128,20 @@ void Physics2D::Columns::Reserve(std::size_t count) {
     slot.reserve(count);
 }
 
-void Physics2D::Columns::Empty(std::size_t at) {
+void Physics2D::Columns::Bounds::Empty(std::size_t at) const {
     constexpr float INF = std::numeric_limits<float>::infinity();
     lowX[at] = INF;
     lowY[at] = INF;
     highX[at] = -INF;
     highY[at] = -INF;
+}
+
+void Physics2D::Columns::Empty(std::size_t at) {
+    Storage().Empty(at);
+}
+
+Physics2D::Columns::Bounds Physics2D::Columns::Storage() {
+    return {lowX.data(), lowY.data(), highX.data(), highY.data()};
 }
 
 void Physics2D::Columns::Add() {
@@ -268,9 +276,12 @@ void Physics2D::Orient(const Quaternion& rotation, Shape& shape) {
 }
 
 inline Vector2 Physics2D::CentreOf(const Collider2D& collider, const Transform& transform) {
-    // Without an offset the centre is the cached world position: the same point as the walk.
-    const Vector3 centre =
-        collider.offset == Vector2(0, 0) ? transform.Position() : transform.TransformPoint(Vector3(collider.offset, 0));
+    // Without an offset (either zero counts) the centre is the cached world position: the same
+    // point as the walk. One test of the bits instead of a compare for each.
+    constexpr uint32_t NOT_SIGN = 0x7fffffffu;
+    const bool hasOffset =
+        ((BitCast<uint32_t>(collider.offset.x) | BitCast<uint32_t>(collider.offset.y)) & NOT_SIGN) != 0;
+    const Vector3 centre = hasOffset ? transform.TransformPoint(Vector3(collider.offset, 0)) : transform.Position();
     return {centre.x, centre.y};
 }
 
@@ -348,34 +359,28 @@ uint32_t BitsDiffer(float a, float b) {
 } // namespace
 
 // Inlined into the one loop that calls it: a call for each area cost a fifth of placing it.
-[[gnu::always_inline]] inline void Physics2D::Place(Listed& area) {
+[[gnu::always_inline]] inline uint32_t Physics2D::Place(Listed& area, const Columns::Bounds& bounds) {
     const Collider2D& collider = *area.collider;
-    // The layer is the object's to change at any time; the column follows it at the regroup.
-    const int layer = area.shape.object->layer;
-    if (layer != area.layer) {
-        const uint32_t slot = columns.slot[area.column];
-        Ungroup(area.layer, area.column);
-        area.layer = layer;
-        area.column = Group(layer, slot);
-        // The new column is empty.
-        area.isPlaced = false;
-    }
     const uint32_t column = area.column;
+    // The layer is the object's to change at any time; its column follows after all are placed.
+    const auto isRelayered = static_cast<uint32_t>(area.shape.object->layer != area.layer);
     if (!collider.enabled) {
-        columns.Empty(column);
+        bounds.Empty(column);
         // The column no longer holds the bounds: they are made again when the area is enabled.
         area.isPlaced = false;
-        return;
+        return isRelayered;
     }
     const bool isCircle = collider.shape == Collider2D::Shape::Circle;
     const Vector2 size = isCircle ? Vector2(static_cast<const CircleCollider2D&>(collider).radius, 0)
                                   : static_cast<const BoxCollider2D&>(collider).size;
+    const Vector2 offset = collider.offset;
     const Transform& transform = *area.transform;
     const uint32_t stamp = transform.WorldStamp();
     const uint32_t sizeDiffers = BitsDiffer(size.x, area.size.x) | BitsDiffer(size.y, area.size.y);
-    const uint32_t differs = sizeDiffers | (stamp ^ area.worldStamp) | BitsDiffer(collider.offset.x, area.offset.x) |
-                             BitsDiffer(collider.offset.y, area.offset.y);
-    if (area.isPlaced && differs == 0) return;
+    // Most areas move every frame: for them the stamp alone decides.
+    if (stamp == area.worldStamp && area.isPlaced &&
+        (sizeDiffers | BitsDiffer(offset.x, area.offset.x) | BitsDiffer(offset.y, area.offset.y)) == 0)
+        return isRelayered;
     const bool isSameSize = area.isPlaced && sizeDiffers == 0;
     Shape& shape = area.shape;
     // Reading the world values refreshes them; it does not change the stamp.
@@ -388,27 +393,46 @@ uint32_t BitsDiffer(float a, float b) {
         (scaleBits[0] ^ area.scale[0]) | (scaleBits[1] ^ area.scale[1]) | (scaleBits[2] ^ area.scale[2]);
     if (!isSameSize || scaleDiffers != 0) {
         Measure(collider, scale, shape);
+        // A turned box's bounds need its axes, which take a square root and a division. The pair
+        // test runs on bounds that hold the box however it turns (on either axis its extent is at
+        // most the sum of its half sizes; the margin covers rounding), and the exact ones are made
+        // only for areas whose loose bounds meet another's.
+        area.loose =
+            isCircle
+                ? shape.extent
+                : Vector2((shape.halfSize.x + shape.halfSize.y) * LOOSE_MARGIN + std::numeric_limits<float>::min());
         area.scale = scaleBits;
         area.isOriented = false;
     }
     shape.centre = CentreOf(collider, transform);
-    // A turned box's bounds need its axes, which take a square root and a division. The pair test
-    // runs on bounds that hold the box however it turns (on either axis its extent is at most the
-    // sum of its half sizes; the margin covers rounding), and the exact ones are made only for
-    // areas whose loose bounds meet another's.
-    const Vector2 loose =
-        isCircle ? shape.extent
-                 : Vector2((shape.halfSize.x + shape.halfSize.y) * LOOSE_MARGIN + std::numeric_limits<float>::min());
-    columns.lowX[column] = shape.centre.x - loose.x;
-    columns.highX[column] = shape.centre.x + loose.x;
-    columns.lowY[column] = shape.centre.y - loose.y;
-    columns.highY[column] = shape.centre.y + loose.y;
+    bounds.lowX[column] = shape.centre.x - area.loose.x;
+    bounds.highX[column] = shape.centre.x + area.loose.x;
+    bounds.lowY[column] = shape.centre.y - area.loose.y;
+    bounds.highY[column] = shape.centre.y + area.loose.y;
     area.isExact = isCircle;
     if (isCircle) Bound(shape.centre, shape.extent, shape.low, shape.high);
     area.isPlaced = true;
     area.worldStamp = stamp;
-    area.offset = collider.offset;
+    area.offset = offset;
     area.size = size;
+    return isRelayered;
+}
+
+void Physics2D::Relayer() {
+    for (uint32_t slot = 0; slot < listed.size(); ++slot) {
+        Listed& area = listed[slot];
+        const int layer = area.shape.object->layer;
+        if (layer == area.layer) continue;
+        const uint32_t from = area.column;
+        const float kept[4] = {columns.lowX[from], columns.lowY[from], columns.highX[from], columns.highY[from]};
+        Ungroup(area.layer, from);
+        area.layer = layer;
+        const uint32_t to = area.column = Group(layer, slot);
+        columns.lowX[to] = kept[0];
+        columns.lowY[to] = kept[1];
+        columns.highX[to] = kept[2];
+        columns.highY[to] = kept[3];
+    }
 }
 
 const Physics2D::Shape& Physics2D::Exact(Listed& area) {
@@ -582,9 +606,13 @@ void Physics2D::SweepGroups(int layerA, int layerB) {
 }
 
 void Physics2D::FindPairs() {
-    // In slot order, so that the areas are read in sequence.
+    // In slot order, so that the areas are read in sequence. Placing moves no column, so the
+    // columns' storage is looked up once.
+    const Columns::Bounds bounds = columns.Storage();
+    uint32_t isRelayered = 0;
     for (Listed& area : listed)
-        Place(area);
+        isRelayered |= Place(area, bounds);
+    if (isRelayered) Relayer();
     current.clear();
     // Each pair of layers that meet, once: a layer's partners are the layers from it upwards.
     for (uint32_t pending = occupied; pending != 0; pending &= pending - 1) {

@@ -131,7 +131,7 @@ private:
         Collider2D* collider = nullptr;
         // The object's transform, read for every shape (an object keeps its transform).
         const Transform* transform = nullptr;
-        // The centre, size and the key's loose bounds are current.
+        // The centre, size and the loose bounds in its column are current.
         bool isPlaced = false;
         // The axes, extent and exact bounds are current too.
         bool isExact = false;
@@ -144,6 +144,8 @@ private:
         Vector2 offset{0, 0};
         // The box's size, or the circle's radius and 0.
         Vector2 size{0, 0};
+        // Half the size of bounds that hold the shape however it turns.
+        Vector2 loose{0, 0};
         std::array<uint32_t, 3> scale{};
         Turn turn;
         Shape shape{};
@@ -155,6 +157,12 @@ private:
     struct Columns {
         std::vector<float> lowX, lowY, highX, highY;
         std::vector<uint32_t> slot;
+        // Where the bounds are, for a loop that writes them without moving any column.
+        struct Bounds {
+            float *lowX, *lowY, *highX, *highY;
+            void Empty(std::size_t at) const;
+        };
+        Bounds Storage();
         void Reserve(std::size_t count);
         void Empty(std::size_t at);
         // One more empty column at the end, or one fewer.
@@ -192,8 +200,11 @@ private:
     // Fills current with the overlapping pairs, sorted.
     void FindPairs();
     // Brings an enabled area's centre, size and bounds up to date (kept while nothing they are
-    // built from changed); a disabled one's bounds are emptied. Notes a change of layer.
-    void Place(Listed& area);
+    // built from changed); a disabled one's bounds are emptied. Returns 1 if the area's object
+    // changed layer, else 0.
+    uint32_t Place(Listed& area, const Columns::Bounds& bounds);
+    // Moves the columns of areas whose object changed layer to their new layer's group.
+    void Relayer();
     // The area's whole shape, its axes built when first needed since it was placed.
     static const Shape& Exact(Listed& area);
     // Loose bounds are this much wider than the widest a turned box can be, rounding included.

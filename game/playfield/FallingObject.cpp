@@ -10,10 +10,12 @@
 void FallingObject::Update() {
     const float dt = Time::deltaTime;
     Transform& transform = GetTransform();
-    transform.Rotate({0, 0, 1}, currentRotation * dt);
     Vector3 position = transform.Position();
     position.y -= currentSpeed * dt;
     transform.SetPosition(position);
+    // The spin after the fall: its turn is the longest wait of the frame, and the work after it,
+    // the next object's fall included, does not need it.
+    transform.Rotate(SPIN_AXIS, currentRotation * dt);
 
     const bool isSlow = SlowMotion::isInSlowMotion;
     const float targetSpeed = isSlow ? slowMotionSpeed : moveSpeed;

@@ -4,6 +4,7 @@
 // slow-motion targets or back to its own, and returns to its pool below the removal line. The
 // motion ignores the run flags, so objects in the air keep falling after a game over.
 
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 
 class FallingObject : public Behaviour {
@@ -14,6 +15,8 @@ public:
     static constexpr float BLEND_TIME = 0.3f;
     static constexpr float SLOW_MOTION_SPEED = 2.0f;
     static constexpr float SLOW_MOTION_ROTATION = 60.0f;
+    // The spin is about the object's own z axis, in the screen's plane.
+    static constexpr Vector3 SPIN_AXIS{0, 0, 1};
 
     // Own spin (degrees per second) and fall speed (units per second), drawn at activation.
     float rotationSpeed = 40;
