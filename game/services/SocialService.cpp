@@ -1,5 +1,7 @@
 #include "game/services/SocialService.h"
 
+#include <limits>
+
 #include "engine/base/Debug.h"
 #include "engine/core/World.h"
 #include "engine/render/FrameCapture.h"
@@ -36,6 +38,7 @@ void SocialService::Awake() {
     if (!Instance) Instance = this;
     // A reloaded scene must not count a score the run already passed as a new crossing.
     previousScore = ScoreManager::score;
+    nextKey = LowestKeyAbove(previousScore);
 }
 
 void SocialService::Start() {
@@ -73,9 +76,22 @@ void SocialService::Update() {
     // The score grows by frame time and almost never equals a key: an achievement unlocks in the frame
     // the score reaches or passes its key. A new run starts below every key, so each fires once a run.
     const float current = ScoreManager::score;
+    // Most frames the score rises and stays below the lowest key above the last frame's: none is reached.
+    if (current >= previousScore && current < nextKey) {
+        previousScore = current;
+        return;
+    }
     for (const auto& [key, id] : ACHIEVEMENT_IDS)
         if (previousScore < key && key <= current) UnlockAchievement(id);
     previousScore = current;
+    nextKey = LowestKeyAbove(current);
+}
+
+float SocialService::LowestKeyAbove(float score) const {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const auto& [key, id] : ACHIEVEMENT_IDS)
+        if (score < key && key < lowest) lowest = key;
+    return lowest;
 }
 
 void SocialService::Login(std::function<void(bool)> success) {

@@ -65,8 +65,12 @@ private:
     static void ShowNetworkProblem();
     Task Sharing(std::string title, std::string message, Ref<GameObject> renderer);
 
-    // The score seen in the last frame, for the achievement check.
+    // The lowest key above this score (infinity when none is).
+    float LowestKeyAbove(float score) const;
+
+    // The score seen in the last frame, for the achievement check, and the lowest key above it.
     float previousScore = 0;
+    float nextKey = 0;
     int grantedToken = 0;
     int deniedOnceToken = 0;
     int deniedForeverToken = 0;
