@@ -528,6 +528,7 @@ void Physics2D::MeetGroups(int layerA, int layerB) {
     uint32_t endB = groupStart[static_cast<std::size_t>(layerB) + 1];
     const std::size_t countA = endA - beginA, countB = endB - beginB;
     const std::size_t tests = layerA == layerB ? countA * (countA - 1) / 2 : countA * countB;
+    if (tests == 0) return;
     if (tests > SWEEP_ABOVE) {
         SweepGroups(layerA, layerB);
         return;
@@ -540,6 +541,11 @@ void Physics2D::MeetGroups(int layerA, int layerB) {
     if (countA > countB) {
         std::swap(beginA, beginB);
         std::swap(endA, endB);
+    }
+    // A group of one is its own overall bounds.
+    if (endA - beginA == 1) {
+        MeetColumns(beginA, beginB, endB);
+        return;
     }
     // Only the larger group's areas within the bounds of the whole smaller group can meet any of
     // it: those few are tested against each of the smaller group's areas.
