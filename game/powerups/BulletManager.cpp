@@ -74,10 +74,10 @@ void BulletManager::Update() {
     const float rise = bulletMoveSpeed * dt;
     for (int i = 0; i < len; ++i) {
         GameObject* bullet = bulletList[static_cast<std::size_t>(i)].Get();
-        if (!bullet) continue;
+        // A pooled bullet stays where it stopped and is inactive already: its transform is not read.
+        if (!bullet || !bullet->ActiveSelf()) continue;
         Transform& transform = bullet->transform;
-        if (bullet->ActiveSelf())
-            transform.SetPosition(transform.Position() + Math::Turn(transform.Rotation(), {0, rise, 0}));
+        transform.SetPosition(transform.Position() + Math::Turn(transform.Rotation(), {0, rise, 0}));
         if (transform.Position().y > top) bullet->SetActive(false);
     }
 }
