@@ -504,7 +504,7 @@ uint32_t FirstLanes(uint32_t count) {
 }
 } // namespace
 
-void Physics2D::MeetColumns(uint32_t a, uint32_t begin, uint32_t end) {
+[[gnu::always_inline]] inline void Physics2D::MeetColumns(uint32_t a, uint32_t begin, uint32_t end) {
     // Meet reads and writes neither the columns nor their addresses, so these stay in registers.
     const float* const column[4] = {columns.lowX.data(), columns.lowY.data(), columns.highX.data(),
                                     columns.highY.data()};
