@@ -51,8 +51,13 @@ inline unsigned PlainBit(float f) {
     const auto bits = BitCast<std::uint32_t>(f);
     return static_cast<unsigned>((bits & 0x7fffffffu) < 0x7f800000u) & static_cast<unsigned>(bits != 0x80000000u);
 }
+// v - v is +0 for every finite v and a NaN otherwise, so one sum tells whether all three are finite;
+// a negative zero is the one pattern left to look for.
 inline bool IsPlain(const Vector3& v) {
-    return (PlainBit(v.x) & PlainBit(v.y) & PlainBit(v.z)) != 0;
+    constexpr std::uint32_t NEGATIVE_ZERO = 0x80000000u;
+    const bool isFinite = (v.x - v.x) + (v.y - v.y) + (v.z - v.z) == 0;
+    return isFinite && BitCast<std::uint32_t>(v.x) != NEGATIVE_ZERO && BitCast<std::uint32_t>(v.y) != NEGATIVE_ZERO &&
+           BitCast<std::uint32_t>(v.z) != NEGATIVE_ZERO;
 }
 inline bool IsPlain(const Quaternion& q) {
     return (PlainBit(q.x) & PlainBit(q.y) & PlainBit(q.z) & PlainBit(q.w)) != 0;

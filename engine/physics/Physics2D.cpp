@@ -394,13 +394,13 @@ uint32_t BitsDiffer(float a, float b) {
     if (!isSameSize || scaleDiffers != 0) {
         Measure(collider, scale, shape);
         // A turned box's bounds need its axes, which take a square root and a division. The pair
-        // test runs on bounds that hold the box however it turns (on either axis its extent is at
-        // most the sum of its half sizes; the margin covers rounding), and the exact ones are made
-        // only for areas whose loose bounds meet another's.
-        area.loose =
-            isCircle
-                ? shape.extent
-                : Vector2((shape.halfSize.x + shape.halfSize.y) * LOOSE_MARGIN + std::numeric_limits<float>::min());
+        // test runs on bounds that hold the box however it turns (on either axis it reaches at
+        // most its half diagonal from the centre; the margin covers rounding, and the squares are
+        // taken in double so that neither overflows or vanishes), and the exact ones are made only
+        // for areas whose loose bounds meet another's.
+        const double halfX = shape.halfSize.x, halfY = shape.halfSize.y;
+        const auto halfDiagonal = static_cast<float>(std::sqrt(halfX * halfX + halfY * halfY));
+        area.loose = isCircle ? shape.extent : Vector2(halfDiagonal * LOOSE_MARGIN + std::numeric_limits<float>::min());
         area.scale = scaleBits;
         area.isOriented = false;
     }
@@ -504,7 +504,7 @@ uint32_t FirstLanes(uint32_t count) {
 }
 } // namespace
 
-void Physics2D::MeetColumns(uint32_t a, uint32_t begin, uint32_t end) {
+[[gnu::always_inline]] inline void Physics2D::MeetColumns(uint32_t a, uint32_t begin, uint32_t end) {
     // Meet reads and writes neither the columns nor their addresses, so these stay in registers.
     const float* const column[4] = {columns.lowX.data(), columns.lowY.data(), columns.highX.data(),
                                     columns.highY.data()};
@@ -528,6 +528,7 @@ void Physics2D::MeetGroups(int layerA, int layerB) {
     uint32_t endB = groupStart[static_cast<std::size_t>(layerB) + 1];
     const std::size_t countA = endA - beginA, countB = endB - beginB;
     const std::size_t tests = layerA == layerB ? countA * (countA - 1) / 2 : countA * countB;
+    if (tests == 0) return;
     if (tests > SWEEP_ABOVE) {
         SweepGroups(layerA, layerB);
         return;
@@ -540,6 +541,11 @@ void Physics2D::MeetGroups(int layerA, int layerB) {
     if (countA > countB) {
         std::swap(beginA, beginB);
         std::swap(endA, endB);
+    }
+    // A group of one is its own overall bounds.
+    if (endA - beginA == 1) {
+        MeetColumns(beginA, beginB, endB);
+        return;
     }
     // Only the larger group's areas within the bounds of the whole smaller group can meet any of
     // it: those few are tested against each of the smaller group's areas.

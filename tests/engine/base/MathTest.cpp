@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -76,4 +77,17 @@ TEST(Math, ComposeMatchesTheQuaternionProductBitForBit) {
                 EXPECT_EQ(Bits(composed[i]), Bits(product[i]))
                     << "p " << Describe(p) << ", q " << Describe(q) << ", component " << i;
         }
+}
+
+// A plain vector is finite with no negative zero, however the test is worked out: every mix of
+// the edge values in each place.
+TEST(Math, APlainVectorIsFiniteWithNoNegativeZero) {
+    const std::vector<float> values = {0,    -0.0f, 1e-45f, -1e-45f, 3.4028235e38f, -3.4028235e38f, 1,
+                                       -2.5f, INF,  -INF,  NOT_A_NUMBER};
+    const auto isPlain = [](float f) { return std::isfinite(f) && Bits(f) != 0x80000000u; };
+    for (float x : values)
+        for (float y : values)
+            for (float z : values)
+                EXPECT_EQ(Math::IsPlain(Vector3(x, y, z)), isPlain(x) && isPlain(y) && isPlain(z))
+                    << "(" << x << ", " << y << ", " << z << ")";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -80,4 +81,34 @@ TEST(Triggers, AreasSwitchedOffByAnEarlierHandlerHearNothing) {
     h.Step();
     EXPECT_EQ(log, (ContactLog{"a:b"}));
     EXPECT_FALSE(b.ActiveSelf());
+}
+
+TEST(Triggers, ATurnedBoxMeetsWhatItsCornerReachesAndNothingBeyond) {
+    // The box is turned so that one corner points along +x, at its half diagonal from the centre;
+    // a small box just inside that reach meets it, one just beyond does not.
+    struct Case {
+        const char* name;
+        Vector2 size;
+        float degrees;
+    };
+    constexpr float SMALL = 0.02f, GAP = 0.003f;
+    for (const Case& c :
+         {Case{"square at 45", {1, 1}, 45}, Case{"square at -45", {1, 1}, -45}, Case{"long box", {2, 1}, -26.56505f}}) {
+        for (const bool isInside : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (isInside ? ", inside" : ", beyond"));
+            ContactLog log;
+            EngineHarness h;
+            GameObject& a = ContactBox(*h.engine, "a", {0, 0}, &log);
+            a.GetComponent<BoxCollider2D>()->size = c.size;
+            a.transform.SetLocalEulerAngles({0, 0, c.degrees});
+            const float reach = 0.5f * std::sqrt(c.size.x * c.size.x + c.size.y * c.size.y);
+            GameObject& b = h.engine->CreateObject("b");
+            b.transform.SetLocalPosition({reach + SMALL / 2 + (isInside ? -GAP : GAP), 0, 0});
+            b.AddComponent<BoxCollider2D>(Vector2(SMALL, SMALL));
+            b.AddComponent<ContactRecorder>(&log);
+            h.Step();
+            const ContactLog expected = isInside ? ContactLog{"a:b", "b:a"} : ContactLog{};
+            EXPECT_EQ(Sorted(log), expected);
+        }
+    }
 }
