@@ -51,6 +51,7 @@ void Mixer::RemoveVoice(int voice) {
     Voice& v = voices[voice];
     ReleaseTail(v);
     v.clip.swap(released);
+    v.frames = 0;
     SetPlaying(v, false);
     v.inUse = false;
     Unlock();
@@ -63,6 +64,7 @@ void Mixer::SetClip(int voice, std::shared_ptr<const AudioClip> clip) {
     ReleaseTail(v);
     // After the swap `clip` holds the previous clip, which is freed (if this was its last owner) after Unlock.
     v.clip.swap(clip);
+    v.frames = v.clip ? v.clip->FrameCount() : 0;
     SetPlaying(v, false);
     v.position = 0;
     Unlock();
@@ -74,7 +76,7 @@ void Mixer::Play(int voice) {
     Voice& v = voices[voice];
     ReleaseTail(v);
     v.position = 0;
-    SetPlaying(v, v.clip && v.clip->FrameCount() > 0);
+    SetPlaying(v, v.frames > 0);
     Unlock();
 }
 
@@ -154,7 +156,7 @@ void Mixer::Advance(double seconds) {
     for (std::uint32_t pending = playingMask; pending != 0; pending &= pending - 1) {
         Voice& v = voices[static_cast<std::size_t>(std::countr_zero(pending))];
         if (v.pitch <= 0) continue;
-        const double end = v.clip->FrameCount();
+        const double end = v.frames;
         v.position += seconds * SAMPLE_RATE * v.pitch;
         if (v.position < end) continue;
         if (v.loop) {
@@ -199,7 +201,7 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
         return;
     }
     const std::int16_t* samples = v.clip->samples.data();
-    const int end = v.clip->FrameCount();
+    const int end = v.frames;
     const double step = v.pitch;
     // The clip's scale rides on the gain: one multiply a sample turns stored values into -1..1 at the voice's volume.
     const float gain = v.volume / AudioClip::FULL_SCALE;

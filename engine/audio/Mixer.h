@@ -63,6 +63,9 @@ public:
 private:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
+        // The clip's length in frames (0 without one), kept with the voice: Advance reads it every
+        // frame for every playing voice, and the clip itself lies elsewhere in memory.
+        int frames = 0;
         double position = 0;
         float pitch = 1;
         float volume = 1;
