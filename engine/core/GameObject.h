@@ -3,6 +3,7 @@
 // Transform and components. Objects are made and destroyed through their World; destroying is
 // deferred to the end of the frame and takes the children along.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     bool SurvivesLoads() const { return survivesLoads; }
     // Its place among the world's objects in creation order (renumbered as objects go, order kept).
     std::size_t CreationRank() const { return worldIndex; }
+    // The id of the template this object was cloned from (Template::id); 0 when it was not cloned.
+    std::uint32_t RecipeId() const { return recipe; }
 
     // The object owns its components and deletes them with itself.
     template <typename T, typename... Args> T& AddComponent(Args&&... args) {
@@ -90,5 +93,6 @@ private:
     bool destroyRequested = false;
     // Built inside an open construction scope: hooks wait until the scope closes.
     bool hooksPending = false;
+    std::uint32_t recipe = 0;
     std::size_t worldIndex = 0;
 };

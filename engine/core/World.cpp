@@ -48,6 +48,7 @@ GameObject& World::Instantiate(const Template& recipe, Transform* parent) {
     BeginConstruction();
     GameObject& clone = recipe.build(*this);
     clone.name = recipe.name;
+    clone.recipe = recipe.id;
     if (parent) clone.transform.SetParent(parent, false);
     EndConstruction();
     return clone;

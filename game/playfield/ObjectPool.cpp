@@ -23,7 +23,7 @@ GameObject& ObjectPool::Create(const Template& recipe, Transform* parent, List& 
 GameObject& ObjectPool::Object(const Template& recipe, Transform* parent, List& list) {
     for (const Ref<GameObject>& entry : list) {
         GameObject* object = entry.Get();
-        if (object && !object->ActiveSelf() && object->name == recipe.name) return *object;
+        if (object && object->RecipeId() == recipe.id && !object->ActiveSelf()) return *object;
     }
     return Create(recipe, parent, list);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Recycles clones of object templates so that nothing is built during play: clones are made
-// inactive up front, handed out again by name once they are inactive, and a template whose clones
-// are all in use gets one more. The operations keep no state of their own; the caller owns the list.
+// inactive up front, handed out again once they are inactive, and a template whose clones are all
+// in use gets one more. A clone is known by its template's id (copies of a template share it), so
+// finding one compares no names. The operations keep no state of their own; the caller owns the list.
 
 #include <string_view>
 #include <vector>
@@ -24,7 +25,8 @@ public:
 
     // Clones the template under parent, named like the template, inactive, appended to list.
     static GameObject& Create(const Template& recipe, Transform* parent, List& list);
-    // The first inactive object of list named like the template, else a new one from Create; still inactive.
+    // The first inactive object of list cloned from the template (or a copy of it), else a new one from
+    // Create; still inactive.
     static GameObject& Object(const Template& recipe, Transform* parent, List& list);
     // count calls of Create.
     static void PreloadObjects(int count, const Template& recipe, Transform* parent, List& list);
