@@ -11,6 +11,8 @@ constexpr std::size_t COUNTER_NAME_ROOM = 40;
 } // namespace
 
 AppServices::AppServices() : previous(current) {
+    static std::uint64_t made = 0;
+    serial = ++made;
     current = this;
     spareCounters.Reserve(SPARE_COUNTERS, COUNTER_NAME_ROOM);
 }
@@ -48,10 +50,25 @@ void Application::OpenURL(std::string_view url) {
     CountEvent("urlsLogged");
 }
 
+namespace {
+long long* CounterEntry(AppServices& services, std::string_view name) {
+    auto [found, isNew] = services.spareCounters.FindOrAdd(services.counters, name);
+    if (isNew) found->second = 0;
+    return &found->second;
+}
+} // namespace
+
 void CountEvent(std::string_view name, long long amount) {
-    if (AppServices* services = AppServices::Current()) {
-        auto [found, isNew] = services->spareCounters.FindOrAdd(services->counters, name);
-        if (isNew) found->second = 0;
-        found->second += amount;
+    if (AppServices* services = AppServices::Current()) *CounterEntry(*services, name) += amount;
+}
+
+void EventCounter::Count(long long amount) {
+    AppServices* running = AppServices::Current();
+    if (!running) return;
+    // A map's entries stay where they are as others are added, so the pointer holds for the engine's life.
+    if (services != running->Serial()) {
+        value = CounterEntry(*running, name);
+        services = running->Serial();
     }
+    *value += amount;
 }

@@ -8,6 +8,10 @@
 #include "game/powerups/Bullet.h"
 #include "game/screens/UIPurchase.h"
 
+namespace {
+EventCounter coinsCollectedCounter{"coinsCollected"};
+} // namespace
+
 void Coin::OnEnable() {
     isTaken = false;
     FallingPickup::OnEnable();
@@ -20,7 +24,7 @@ void Coin::OnTriggerEnter2D(GameObject& other) {
     StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, 1);
     UIPurchase::UpdateCurrencyInfo();
     if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(sound->coin);
-    CountEvent("coinsCollected");
+    coinsCollectedCounter.Count();
     if (RunRecord* run = RunLog::Latest()) run->coins += 1;
     StartTask(Destroying());
 }

@@ -13,8 +13,9 @@
 #include "game/toolkit/Actions.h"
 
 namespace {
+EventCounter blocksShotCounter{"blocksShot"};
 constexpr float DESTROY_TIME = 0.2f;
-}
+} // namespace
 
 void Enemy::OnEnable() {
     isShot = false;
@@ -35,7 +36,7 @@ void Enemy::OnTriggerEnter2D(GameObject& other) {
     // A block still fading from a shot stops further bullets but is counted once.
     if (!isShot) {
         isShot = true;
-        CountEvent("blocksShot");
+        blocksShotCounter.Count();
         if (RunRecord* run = RunLog::Latest()) run->blocksShot += 1;
         if (shot) shot(GetTransform().Position(), enemySprite ? enemySprite->color.WithAlpha(1) : Color::White());
     }

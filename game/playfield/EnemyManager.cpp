@@ -21,12 +21,20 @@ template <typename T> const T& RandomEntry(const std::vector<T>& table) {
     return table[static_cast<std::size_t>(Random::Range(0, static_cast<int>(table.size())))];
 }
 
+EventCounter blocksReleasedCounter{"blocksReleased"};
+EventCounter coinsReleasedCounter{"coinsReleased"};
+EventCounter pickupsReleasedCounter{"pickupsReleased"};
+EventCounter shieldPickupsCounter{"shieldPickupsReleased"};
+EventCounter slowMotionPickupsCounter{"slowMotionPickupsReleased"};
+EventCounter bulletPickupsCounter{"bulletPickupsReleased"};
+EventCounter otherPickupsCounter{"otherPickupsReleased"};
+
 // The report counts each kind of pickup by its template's name; the names are fixed by content.
-std::string_view PickupCounter(std::string_view templateName) {
-    if (templateName == "ShieldMode") return "shieldPickupsReleased";
-    if (templateName == "SlowMotion") return "slowMotionPickupsReleased";
-    if (templateName == "BulletMode") return "bulletPickupsReleased";
-    return "otherPickupsReleased";
+EventCounter& PickupCounter(std::string_view templateName) {
+    if (templateName == "ShieldMode") return shieldPickupsCounter;
+    if (templateName == "SlowMotion") return slowMotionPickupsCounter;
+    if (templateName == "BulletMode") return bulletPickupsCounter;
+    return otherPickupsCounter;
 }
 } // namespace
 
@@ -101,18 +109,18 @@ const Template& EnemyManager::ChooseTemplate() {
         score > static_cast<float>(Random::Range(POWER_SCORE_MIN, POWER_SCORE_MAX + 1))) {
         lastPowerGot = score;
         const Template& pickup = templates[static_cast<std::size_t>(Random::Range(FIRST_PICKUP, last + 1))];
-        CountEvent("pickupsReleased");
+        pickupsReleasedCounter.Count();
         if (RunRecord* run = RunLog::Playing()) run->pickupsReleased += 1;
-        CountEvent(PickupCounter(pickup.name));
+        PickupCounter(pickup.name).Count();
         return pickup;
     }
     lastCoinCount += 1;
     if (lastCoinCount > BLOCKS_PER_COIN) {
         lastCoinCount = 0;
-        CountEvent("coinsReleased");
+        coinsReleasedCounter.Count();
         return templates[COIN_TEMPLATE];
     }
-    CountEvent("blocksReleased");
+    blocksReleasedCounter.Count();
     return templates[static_cast<std::size_t>(Random::Range(FIRST_BLOCK, FIRST_BLOCK + BLOCK_TEMPLATES))];
 }
 

@@ -22,6 +22,9 @@
 #include "game/toolkit/Actions.h"
 
 namespace {
+EventCounter deathsCounter{"deaths"};
+EventCounter shieldHitsAbsorbedCounter{"shieldHitsAbsorbed"};
+EventCounter coinsCollectedCounter{"coinsCollected"};
 constexpr float SHAKE_DURATION = 0.3f;
 constexpr float SHAKE_MAGNITUDE = 0.3f;
 constexpr float SHAKE_SPEED = 4.0f;
@@ -55,7 +58,7 @@ void Player::DestroyPlayer(RunRecord::Death cause) {
     PlayAt(destroyParticle.Get(), color, GetTransform().Position());
     if (CameraService* camera = CameraService::Instance.Get())
         camera->StartTask(Actions::DoShake(&camera->GetTransform(), SHAKE_DURATION, SHAKE_MAGNITUDE, SHAKE_SPEED));
-    CountEvent("deaths");
+    deathsCounter.Count();
     if (RunControl* run = RunControl::Current()) run->DoGameOver();
 }
 
@@ -65,7 +68,7 @@ void Player::SetNewCharacter(const Image& image) {
 
 void Player::AbsorbHit(const Color& blockColor) {
     Shield::currentHit += 1;
-    CountEvent("shieldHitsAbsorbed");
+    shieldHitsAbsorbedCounter.Count();
     if (RunRecord* run = RunLog::Playing()) run->shieldHits += 1;
     PowerUpManager* powers = PowerUpManager::Instance.Get();
     const int limit = powers ? powers->currentShieldTolaranceLimit : 0;
@@ -102,7 +105,7 @@ void Player::OnTriggerEnter2D(GameObject& other) {
         if (Sound()) Sound()->PlaySound(Sound()->coin);
         StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, 1);
         UIPurchase::UpdateCurrencyInfo();
-        CountEvent("coinsCollected");
+        coinsCollectedCounter.Count();
         if (RunRecord* run = RunLog::Latest()) run->coins += 1;
         return;
     }

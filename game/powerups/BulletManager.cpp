@@ -14,6 +14,10 @@
 #include "game/playfield/Player.h"
 #include "game/powerups/PowerUpManager.h"
 
+namespace {
+EventCounter bulletsFiredCounter{"bulletsFired"};
+} // namespace
+
 void BulletManager::Awake() {
     if (!Instance) Instance = this;
 }
@@ -89,7 +93,7 @@ void BulletManager::Fire() {
     deltaTime = 0;
     len = static_cast<int>(bulletList.size());
     currentBulletsShooted += 1;
-    CountEvent("bulletsFired");
+    bulletsFiredCounter.Count();
 }
 
 bool BulletManager::AnyBulletActive() const {

@@ -1,7 +1,10 @@
 #include "game/scoring/ScoreManager.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
@@ -52,7 +55,18 @@ void ScoreManager::FormatClock(float value, char* buffer, int size) {
     const long long whole = static_cast<long long>(std::floor(static_cast<double>(value) + 0.5));
     const long long minutes = whole / 60;
     const long long seconds = whole % 60;
-    std::snprintf(buffer, static_cast<std::size_t>(size), "%02lld:%02lld", minutes, seconds);
+    // As "%02lld:%02lld", without printf's cost twice a second: only 0..9 are short of two characters.
+    char text[48];
+    char* end = text;
+    for (const long long part : {minutes, seconds}) {
+        if (end != text) *end++ = ':';
+        if (part >= 0 && part < 10) *end++ = '0';
+        end = std::to_chars(end, text + sizeof text, part).ptr;
+    }
+    if (size <= 0) return;
+    const std::size_t length = std::min(static_cast<std::size_t>(end - text), static_cast<std::size_t>(size) - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
 }
 
 void ScoreManager::SetScore(Text* text, float value) {
