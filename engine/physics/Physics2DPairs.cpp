@@ -1,0 +1,338 @@
+// Finding the pairs of areas that overlap this frame: each listed area is placed (its centre and
+// loose bounds in its column brought up to date), the groups of layers that meet are compared
+// four columns at a time, and a shape is looked at only for pairs whose bounds meet.
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+#include <limits>
+#include <tuple>
+
+#include "engine/base/BitCast.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
+
+inline Vector2 Physics2D::CentreOf(const Collider2D& collider, const Transform& transform) {
+    // Without an offset (either zero counts) the centre is the cached world position: the same
+    // point as the walk. One test of the bits instead of a compare for each.
+    constexpr uint32_t NOT_SIGN = 0x7fffffffu;
+    const bool hasOffset =
+        ((BitCast<uint32_t>(collider.offset.x) | BitCast<uint32_t>(collider.offset.y)) & NOT_SIGN) != 0;
+    const Vector3 centre = hasOffset ? transform.TransformPoint(Vector3(collider.offset, 0)) : transform.Position();
+    return {centre.x, centre.y};
+}
+
+void Physics2D::Bound(const Vector2& centre, const Vector2& extent, float low[2], float high[2]) {
+    low[0] = centre.x - extent.x;
+    high[0] = centre.x + extent.x;
+    low[1] = centre.y - extent.y;
+    high[1] = centre.y + extent.y;
+}
+
+void Physics2D::ShapeOf(Collider2D& collider, Shape& shape) {
+    const Transform& transform = collider.GetTransform();
+    shape.collider = &collider;
+    shape.object = &collider.GetGameObject();
+    Measure(collider, transform.LossyScale(), shape);
+    if (!shape.isCircle) Orient(transform.Rotation(), shape);
+    shape.centre = CentreOf(collider, transform);
+    Bound(shape.centre, shape.extent, shape.low, shape.high);
+}
+
+bool Physics2D::BoundsMeet(const Shape& a, const Shape& b) {
+    return a.low[0] < b.high[0] && b.low[0] < a.high[0] && a.low[1] < b.high[1] && b.low[1] < a.high[1];
+}
+
+bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
+    Shape shapeA, shapeB;
+    ShapeOf(const_cast<Collider2D&>(a), shapeA);
+    ShapeOf(const_cast<Collider2D&>(b), shapeB);
+    return Overlap(shapeA, shapeB);
+}
+
+namespace {
+// Zero when the two have the same bits, so that several can be tested with one branch.
+uint32_t BitsDiffer(float a, float b) {
+    return BitCast<uint32_t>(a) ^ BitCast<uint32_t>(b);
+}
+} // namespace
+
+// Inlined into the one loop that calls it: a call for each area cost a fifth of placing it.
+[[gnu::always_inline]] inline uint32_t Physics2D::Place(Listed& area, const Columns::Bounds& bounds) {
+    const Collider2D& collider = *area.collider;
+    const uint32_t column = area.column;
+    // The layer is the object's to change at any time; its column follows after all are placed.
+    const auto isRelayered = static_cast<uint32_t>(area.shape.object->layer != area.layer);
+    if (!collider.enabled) {
+        bounds.Empty(column);
+        // The column no longer holds the bounds: they are made again when the area is enabled.
+        area.isPlaced = false;
+        return isRelayered;
+    }
+    const bool isCircle = collider.shape == Collider2D::Shape::Circle;
+    const Vector2 size = isCircle ? Vector2(static_cast<const CircleCollider2D&>(collider).radius, 0)
+                                  : static_cast<const BoxCollider2D&>(collider).size;
+    const Vector2 offset = collider.offset;
+    const Transform& transform = *area.transform;
+    const uint32_t stamp = transform.WorldStamp();
+    const uint32_t sizeDiffers = BitsDiffer(size.x, area.size.x) | BitsDiffer(size.y, area.size.y);
+    // Most areas move every frame: for them the stamp alone decides.
+    if (stamp == area.worldStamp && area.isPlaced &&
+        (sizeDiffers | BitsDiffer(offset.x, area.offset.x) | BitsDiffer(offset.y, area.offset.y)) == 0)
+        return isRelayered;
+    const bool isSameSize = area.isPlaced && sizeDiffers == 0;
+    Shape& shape = area.shape;
+    // Reading the world values refreshes them; it does not change the stamp.
+    const Vector3 scale = transform.LossyScale();
+    const std::array<uint32_t, 3> scaleBits{BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y),
+                                            BitCast<uint32_t>(scale.z)};
+    // Value by value, not as one block of memory: a block read of values just stored one at a
+    // time waits for the stores to land, which cost more than all the rest of placing an area.
+    const uint32_t scaleDiffers =
+        (scaleBits[0] ^ area.scale[0]) | (scaleBits[1] ^ area.scale[1]) | (scaleBits[2] ^ area.scale[2]);
+    if (!isSameSize || scaleDiffers != 0) {
+        Measure(collider, scale, shape);
+        // A turned box's bounds need its axes, which take a square root and a division. The pair
+        // test runs on bounds that hold the box however it turns (on either axis it reaches at
+        // most its half diagonal from the centre; the margin covers rounding, and the squares are
+        // taken in double so that neither overflows or vanishes), and the exact ones are made only
+        // for areas whose loose bounds meet another's.
+        const double halfX = shape.halfSize.x, halfY = shape.halfSize.y;
+        const auto halfDiagonal = static_cast<float>(std::sqrt(halfX * halfX + halfY * halfY));
+        area.loose = isCircle ? shape.extent : Vector2(halfDiagonal * LOOSE_MARGIN + std::numeric_limits<float>::min());
+        area.scale = scaleBits;
+        area.isOriented = false;
+    }
+    shape.centre = CentreOf(collider, transform);
+    bounds.lowX[column] = shape.centre.x - area.loose.x;
+    bounds.highX[column] = shape.centre.x + area.loose.x;
+    bounds.lowY[column] = shape.centre.y - area.loose.y;
+    bounds.highY[column] = shape.centre.y + area.loose.y;
+    area.isExact = isCircle;
+    if (isCircle) Bound(shape.centre, shape.extent, shape.low, shape.high);
+    area.isPlaced = true;
+    area.worldStamp = stamp;
+    area.offset = offset;
+    area.size = size;
+    return isRelayered;
+}
+
+void Physics2D::Relayer() {
+    for (uint32_t slot = 0; slot < listed.size(); ++slot) {
+        Listed& area = listed[slot];
+        const int layer = area.shape.object->layer;
+        if (layer == area.layer) continue;
+        const uint32_t from = area.column;
+        const float kept[4] = {columns.lowX[from], columns.lowY[from], columns.highX[from], columns.highY[from]};
+        Ungroup(area.layer, from);
+        area.layer = layer;
+        const uint32_t to = area.column = Group(layer, slot);
+        columns.lowX[to] = kept[0];
+        columns.lowY[to] = kept[1];
+        columns.highX[to] = kept[2];
+        columns.highY[to] = kept[3];
+    }
+}
+
+const Physics2D::Shape& Physics2D::Exact(Listed& area) {
+    Shape& shape = area.shape;
+    if (area.isExact) return shape;
+    const Quaternion rotation = area.transform->Rotation();
+    const Turn turn(rotation);
+    // An area that only moved (a bullet rising) keeps its axes and extent.
+    if (!area.isOriented || !turn.IsSame(area.turn)) {
+        Orient(rotation, shape);
+        area.turn = turn;
+        area.isOriented = true;
+    }
+    Bound(shape.centre, shape.extent, shape.low, shape.high);
+    area.isExact = true;
+    return shape;
+}
+
+void Physics2D::Meet(Listed& areaA, Listed& areaB) {
+    if (areaA.shape.object == areaB.shape.object) return;
+    // The loose bounds hold the exact ones, so the pairs whose exact bounds meet are all here.
+    const Shape& shapeA = Exact(areaA);
+    const Shape& shapeB = Exact(areaB);
+    if (!BoundsMeet(shapeA, shapeB) || !Overlap(shapeA, shapeB)) return;
+    Collider2D* first = shapeA.collider;
+    Collider2D* second = shapeB.collider;
+    if (std::tuple(second->HandleIndex(), second->HandleGeneration()) <
+        std::tuple(first->HandleIndex(), first->HandleGeneration()))
+        std::swap(first, second);
+    current.push_back({first->HandleIndex(), first->HandleGeneration(), first->activation, second->HandleIndex(),
+                       second->HandleGeneration(), second->activation, first, second});
+}
+
+namespace {
+// Four columns side by side, in the compiler's vector form (SSE on x86, NEON on ARM, plain code
+// where neither is).
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int32_t __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const float* first) {
+    Lanes lanes;
+    std::memcpy(&lanes, first, sizeof lanes);
+    return lanes;
+}
+
+Lanes Broadcast(float value) {
+    return Lanes{value, value, value, value};
+}
+
+// Bit i: lane i of the mask is set.
+uint32_t LaneBits(LaneMask mask) {
+#if defined(__SSE__)
+    return static_cast<uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(mask)));
+#else
+    return static_cast<uint32_t>((mask[0] & 1) | (mask[1] & 2) | (mask[2] & 4) | (mask[3] & 8));
+#endif
+}
+
+// The lanes of the columns from first that meet the bounds, one bit each.
+uint32_t MeetingLanes(const float* const column[4], uint32_t first, const Lanes& lowX, const Lanes& lowY,
+                      const Lanes& highX, const Lanes& highY) {
+    return LaneBits((LoadLanes(column[0] + first) < highX) & (lowX < LoadLanes(column[2] + first)) &
+                    (LoadLanes(column[1] + first) < highY) & (lowY < LoadLanes(column[3] + first)));
+}
+
+// Bits 0 to count - 1, for the part of a group in its last four columns.
+uint32_t FirstLanes(uint32_t count) {
+    return count >= 32 ? ~0u : (1u << count) - 1;
+}
+} // namespace
+
+[[gnu::always_inline]] inline void Physics2D::MeetColumns(uint32_t a, uint32_t begin, uint32_t end) {
+    // Meet reads and writes neither the columns nor their addresses, so these stay in registers.
+    const float* const column[4] = {columns.lowX.data(), columns.lowY.data(), columns.highX.data(),
+                                    columns.highY.data()};
+    const Lanes lowX = Broadcast(column[0][a]), lowY = Broadcast(column[1][a]);
+    const Lanes highX = Broadcast(column[2][a]), highY = Broadcast(column[3][a]);
+    // The empty columns after the last group keep every read of four within the columns; lanes
+    // past the end are masked off.
+    for (uint32_t b = begin; b < end; b += LANES) {
+        uint32_t lanes = MeetingLanes(column, b, lowX, lowY, highX, highY);
+        // Almost always none of the four: one branch for them.
+        if (lanes == 0) continue;
+        for (lanes &= FirstLanes(end - b); lanes != 0; lanes &= lanes - 1)
+            Meet(listed[columns.slot[a]], listed[columns.slot[b + static_cast<uint32_t>(std::countr_zero(lanes))]]);
+    }
+}
+
+void Physics2D::MeetGroups(int layerA, int layerB) {
+    uint32_t beginA = groupStart[static_cast<std::size_t>(layerA)];
+    uint32_t endA = groupStart[static_cast<std::size_t>(layerA) + 1];
+    uint32_t beginB = groupStart[static_cast<std::size_t>(layerB)];
+    uint32_t endB = groupStart[static_cast<std::size_t>(layerB) + 1];
+    const std::size_t countA = endA - beginA, countB = endB - beginB;
+    const std::size_t tests = layerA == layerB ? countA * (countA - 1) / 2 : countA * countB;
+    if (tests == 0) return;
+    if (tests > SWEEP_ABOVE) {
+        SweepGroups(layerA, layerB);
+        return;
+    }
+    if (layerA == layerB) {
+        for (uint32_t a = beginA; a + 1 < endA; ++a)
+            MeetColumns(a, a + 1, endA);
+        return;
+    }
+    if (countA > countB) {
+        std::swap(beginA, beginB);
+        std::swap(endA, endB);
+    }
+    // A group of one is its own overall bounds.
+    if (endA - beginA == 1) {
+        MeetColumns(beginA, beginB, endB);
+        return;
+    }
+    // Only the larger group's areas within the bounds of the whole smaller group can meet any of
+    // it: those few are tested against each of the smaller group's areas.
+    const float* const column[4] = {columns.lowX.data(), columns.lowY.data(), columns.highX.data(),
+                                    columns.highY.data()};
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    float lowX = INF, lowY = INF, highX = -INF, highY = -INF;
+    for (uint32_t a = beginA; a < endA; ++a) {
+        lowX = std::min(lowX, column[0][a]);
+        lowY = std::min(lowY, column[1][a]);
+        highX = std::max(highX, column[2][a]);
+        highY = std::max(highY, column[3][a]);
+    }
+    const Lanes allLowX = Broadcast(lowX), allLowY = Broadcast(lowY);
+    const Lanes allHighX = Broadcast(highX), allHighY = Broadcast(highY);
+    for (uint32_t b = beginB; b < endB; b += LANES) {
+        uint32_t lanes = MeetingLanes(column, b, allLowX, allLowY, allHighX, allHighY);
+        if (lanes == 0) continue;
+        for (lanes &= FirstLanes(endB - b); lanes != 0; lanes &= lanes - 1)
+            MeetColumns(b + static_cast<uint32_t>(std::countr_zero(lanes)), beginA, endA);
+    }
+}
+
+void Physics2D::SweepGroups(int layerA, int layerB) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    float low[2] = {INF, INF}, high[2] = {-INF, -INF};
+    sweeping.clear();
+    const auto gather = [&](int layer, bool isSecond) {
+        for (uint32_t column = groupStart[static_cast<std::size_t>(layer)];
+             column < groupStart[static_cast<std::size_t>(layer) + 1]; ++column) {
+            // An empty column meets nothing.
+            if (!(columns.lowX[column] <= columns.highX[column])) continue;
+            sweeping.push_back({0, 0, column, isSecond});
+            low[0] = std::min(low[0], columns.lowX[column]);
+            high[0] = std::max(high[0], columns.lowX[column]);
+            low[1] = std::min(low[1], columns.lowY[column]);
+            high[1] = std::max(high[1], columns.lowY[column]);
+        }
+    };
+    gather(layerA, false);
+    const bool isOneGroup = layerA == layerB;
+    if (!isOneGroup) gather(layerB, true);
+    // Along the axis on which the areas spread wider, so that a column of bullets does not make
+    // every bullet a candidate for every other.
+    const bool isAlongY = high[1] - low[1] > high[0] - low[0];
+    const std::vector<float>& lowAlong = isAlongY ? columns.lowY : columns.lowX;
+    const std::vector<float>& highAlong = isAlongY ? columns.highY : columns.highX;
+    const std::vector<float>& lowAcross = isAlongY ? columns.lowX : columns.lowY;
+    const std::vector<float>& highAcross = isAlongY ? columns.highX : columns.highY;
+    for (SweepEntry& entry : sweeping) {
+        entry.low = lowAlong[entry.column];
+        entry.high = highAlong[entry.column];
+    }
+    std::sort(sweeping.begin(), sweeping.end(), [](const SweepEntry& l, const SweepEntry& r) { return l.low < r.low; });
+    for (std::size_t i = 0; i < sweeping.size(); ++i) {
+        const SweepEntry& a = sweeping[i];
+        for (std::size_t j = i + 1; j < sweeping.size() && sweeping[j].low < a.high; ++j) {
+            const SweepEntry& b = sweeping[j];
+            if (!isOneGroup && a.isSecond == b.isSecond) continue;
+            if (lowAcross[b.column] < highAcross[a.column] && lowAcross[a.column] < highAcross[b.column])
+                Meet(listed[columns.slot[a.column]], listed[columns.slot[b.column]]);
+        }
+    }
+}
+
+void Physics2D::FindPairs() {
+    // In slot order, so that the areas are read in sequence. Placing moves no column, so the
+    // columns' storage is looked up once.
+    const Columns::Bounds bounds = columns.Storage();
+    uint32_t isRelayered = 0;
+    for (Listed& area : listed)
+        isRelayered |= Place(area, bounds);
+    if (isRelayered) Relayer();
+    current.clear();
+    // Each pair of layers that meet, once: a layer's partners are the layers from it upwards.
+    for (uint32_t pending = occupied; pending != 0; pending &= pending - 1) {
+        const int layer = std::countr_zero(pending);
+        for (uint32_t partners = meets[static_cast<std::size_t>(layer)] & occupied & (~0u << layer); partners != 0;
+             partners &= partners - 1)
+            MeetGroups(layer, std::countr_zero(partners));
+    }
+    // Every collider here exists now, so a handle's index alone tells it apart: the pair of
+    // indices orders the pairs as the whole of Pair does.
+    std::sort(current.begin(), current.end(),
+              [](const Pair& l, const Pair& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
+}
