@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/base/Lanes.h"
 #include "engine/base/Math.h"
@@ -154,6 +155,8 @@ Lanes NormalizeNearUnit(Lanes q) {
 } // namespace
 
 void Transform::Rotate(const Vector3& axis, float degrees) {
+    static_assert(sizeof(StoredRotation) == sizeof(Lanes));
+    Lanes by;
     // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0. Only
     // axes of some length are ever kept, so a match needs no look at the length.
     if (!Math::SameBits(degrees, turnDegrees) || !Math::SameBits(axis, turnAxis)) {
@@ -166,10 +169,14 @@ void Transform::Rotate(const Vector3& axis, float degrees) {
         const float sine = std::sin(half), cosine = std::cos(half);
         // A unit axis normalises to itself exactly, so the common case skips the square root.
         const Vector3 unit = glm::dot(turnAxis, turnAxis) == 1 ? turnAxis : glm::normalize(turnAxis);
-        turn = Store(Quaternion(cosine, unit * sine));
+        // The axis times the sine, and the cosine times 1, which is the cosine itself. The turn goes
+        // on in lanes rather than read back from where it is kept, which would wait for the store.
+        by = Lanes{unit.x, unit.y, unit.z, 1} * Lanes{sine, sine, sine, cosine};
+        std::memcpy(&turn, &by, sizeof turn);
+    } else {
+        by = LoadLanes(&turn.x);
     }
-    static_assert(sizeof(StoredRotation) == sizeof(Lanes));
-    const Lanes turned = NormalizeNearUnit(Compose(LoadLanes(&localRotation.x), LoadLanes(&turn.x)));
+    const Lanes turned = NormalizeNearUnit(Compose(LoadLanes(&localRotation.x), by));
     // A turn always changes the rotation, so there is no unchanged value to look for.
     ChangeLocalRotation(Quaternion(turned[3], turned[0], turned[1], turned[2]));
 }
