@@ -88,24 +88,6 @@ void Transform::MarkSubtreeStale() {
     MarkChildrenStale();
 }
 
-void Transform::SetPosition(const Vector3& position) {
-    // Under an unturned, unscaled root, where pools keep their objects, both ways are one step: the
-    // local position is the difference and, when that is plain (the identity turns it to itself),
-    // the world position it gives back is the sum, kept at once rather than walked for on the next read.
-    if (parent && !parent->parent && parent->form == UNTURNED_AND_UNSCALED) {
-        const Vector3 local = position - parent->localPosition;
-        if (Math::IsPlain(local)) {
-            SetLocalPosition(local);
-            if (parent->staleParts) parent->Refresh(parent->staleParts);
-            worldPosition = parent->localPosition + local;
-            staleParts = static_cast<std::uint8_t>(staleParts & ~STALE_POSITION);
-            return;
-        }
-    }
-    SetPositionByWalk(position);
-}
-
-// Out of line, so that the short way above stays short.
 [[gnu::noinline]] void Transform::SetPositionByWalk(const Vector3& position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
