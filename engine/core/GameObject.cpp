@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 
 GameObject::GameObject(World& owner, std::string objectName)
-    : name(std::move(objectName)), transform(*this), world(&owner) {
+    : transform(*this), name(std::move(objectName)), world(&owner) {
 }
 
 GameObject::~GameObject() {

@@ -14,15 +14,29 @@
 class World;
 class Behaviour;
 
-class GameObject : public Object {
+// Laid out for the frame. A moving object's frame reads its layer and active flags and its transform's
+// world values: these come first, and an object starts on a cache line, so they take its first three
+// lines rather than five spread over the object; names, components and bookkeeping follow.
+class alignas(64) GameObject : public Object {
 public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
+    int layer = 0;
+
+private:
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool survivesLoads = false;
+    bool destroyRequested = false;
+    // Built inside an open construction scope: hooks wait until the scope closes.
+    bool hooksPending = false;
+    std::uint32_t recipe = 0;
+
+public:
+    Transform transform;
     std::string name;
     std::string tag;
-    int layer = 0;
-    Transform transform;
 
     World& GetWorld() const { return *world; }
     bool ActiveSelf() const { return activeSelf; }
@@ -87,12 +101,5 @@ private:
     World* world;
     // Owned: deleted in ~GameObject, in the order they were added.
     std::vector<Component*> components;
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
-    bool survivesLoads = false;
-    bool destroyRequested = false;
-    // Built inside an open construction scope: hooks wait until the scope closes.
-    bool hooksPending = false;
-    std::uint32_t recipe = 0;
     std::size_t worldIndex = 0;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
@@ -113,22 +114,53 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 namespace {
+// A rotation's four numbers side by side in the compiler's vector form, in the order they are kept
+// (x, y, z, w). Each lane rounds exactly as the same operation on one float, so the turn below
+// gives glm's bits in far fewer instructions than its one-number-at-a-time code.
+using Four = float __attribute__((vector_size(16)));
+using FourBits = std::uint32_t __attribute__((vector_size(16)));
+
+Four LoadFour(const float* first) {
+    Four four;
+    std::memcpy(&four, first, sizeof four);
+    return four;
+}
+
+// glm's p * q to the bit. Each lane adds the same products in the same order as glm's line for
+// that number; the two products that w subtracts where the others add have their sign flipped
+// first, and a - b is exactly a + -b.
+Four Compose(Four p, Four q) {
+    constexpr FourBits W_SIGN = {0, 0, 0, 0x80000000u};
+    const auto flipW = [&](Four v) { return BitCast<Four>(BitCast<FourBits>(v) ^ W_SIGN); };
+    const Four first = __builtin_shufflevector(p, p, 3, 3, 3, 3) * q;
+    const Four second = __builtin_shufflevector(p, p, 0, 1, 2, 0) * __builtin_shufflevector(q, q, 3, 3, 3, 0);
+    const Four third = __builtin_shufflevector(p, p, 1, 2, 0, 1) * __builtin_shufflevector(q, q, 2, 0, 1, 1);
+    const Four fourth = __builtin_shufflevector(p, p, 2, 0, 1, 2) * __builtin_shufflevector(q, q, 1, 2, 0, 2);
+    return ((first + flipW(second)) + flipW(third)) - fourth;
+}
+
 // The squared lengths a product of two unit rotations lands on: the floats around 1.
 constexpr std::uint32_t NEAR_ONE_FIRST = 0x3f800000u - 64, NEAR_ONE_COUNT = 128;
 
-// glm::normalize(q) to the bit. For a squared length next to 1 the factor 1 / sqrt(length) comes
-// from a table made by those same two operations, which spares their wait on every turn.
-Quaternion NormalizeNearUnit(const Quaternion& q) {
+// glm::normalize(q) to the bit; glm's squared length is (w² + x²) + (y² + z²). For one next to 1
+// the factor 1 / sqrt(length) comes from a table made by those same two operations, which spares
+// their wait on every turn.
+Four NormalizeNearUnit(Four q) {
     static const std::array<float, NEAR_ONE_COUNT> factors = [] {
         std::array<float, NEAR_ONE_COUNT> made{};
         for (std::uint32_t i = 0; i < NEAR_ONE_COUNT; ++i)
             made[i] = 1.0f / std::sqrt(BitCast<float>(NEAR_ONE_FIRST + i));
         return made;
     }();
-    const std::uint32_t index = BitCast<std::uint32_t>(glm::dot(q, q)) - NEAR_ONE_FIRST;
-    if (index >= NEAR_ONE_COUNT) return glm::normalize(q);
+    const Four squares = q * q;
+    const Four pairs = squares + __builtin_shufflevector(squares, squares, 3, 2, 1, 0);
+    const std::uint32_t index = BitCast<std::uint32_t>(pairs[0] + pairs[1]) - NEAR_ONE_FIRST;
+    if (index >= NEAR_ONE_COUNT) {
+        const Quaternion normal = glm::normalize(Quaternion(q[3], q[0], q[1], q[2]));
+        return Four{normal.x, normal.y, normal.z, normal.w};
+    }
     const float factor = factors[index];
-    return Quaternion(q.w * factor, q.x * factor, q.y * factor, q.z * factor);
+    return q * Four{factor, factor, factor, factor};
 }
 } // namespace
 
@@ -147,8 +179,10 @@ void Transform::Rotate(const Vector3& axis, float degrees) {
         const Vector3 unit = glm::dot(turnAxis, turnAxis) == 1 ? turnAxis : glm::normalize(turnAxis);
         turn = Store(Quaternion(cosine, unit * sine));
     }
+    static_assert(sizeof(StoredRotation) == sizeof(Four));
+    const Four turned = NormalizeNearUnit(Compose(LoadFour(&localRotation.x), LoadFour(&turn.x)));
     // A turn always changes the rotation, so there is no unchanged value to look for.
-    ChangeLocalRotation(NormalizeNearUnit(Load(localRotation) * Load(turn)));
+    ChangeLocalRotation(Quaternion(turned[3], turned[0], turned[1], turned[2]));
 }
 
 Vector3 Transform::ToParent(const Vector3& local) const {

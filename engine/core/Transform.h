@@ -130,26 +130,29 @@ private:
     static Quaternion Load(const StoredRotation& stored);
     static StoredRotation Store(const Quaternion& rotation);
 
-    GameObject* owner;
+    // In the order a moving object's frame reads them, so that they share as few cache lines as
+    // they can: the links and flags, the positions and rotations, the kept turn, the world scale
+    // (placing a collider reads it) and the children (marking looks for any); then the rest.
     Transform* parent = nullptr;
-    std::vector<Transform*> children;
-    Vector3 localPosition{0, 0, 0};
-    StoredRotation localRotation;
-    Vector3 localScale{1, 1, 1};
-    mutable Vector3 worldPosition{0, 0, 0};
-    mutable StoredRotation worldRotation;
-    mutable Vector3 worldScale{1, 1, 1};
-    mutable StoredRotation inverseLocalRotation;
-    // The last turn Rotate made and what it was asked for. A zero axis never turns, so it is never
-    // kept; the first entry is the turn by 0 degrees about z, which is the identity exactly.
-    Vector3 turnAxis{0, 0, 1};
-    float turnDegrees = 0;
-    StoredRotation turn;
+    std::uint32_t worldStamp = 0;
     // What the local rotation and scale leave out: a rotation with no vector part and a w of 1,
     // a scale of exactly 1 on every axis. Steps of the walk through such a transform skip their products.
     static constexpr std::uint8_t UNTURNED = 1, UNSCALED = 2, UNTURNED_AND_UNSCALED = 3;
     std::uint8_t form = UNTURNED_AND_UNSCALED;
     mutable std::uint8_t staleParts = STALE_ALL;
     mutable bool isInverseStale = true;
-    std::uint32_t worldStamp = 0;
+    Vector3 localPosition{0, 0, 0};
+    StoredRotation localRotation;
+    mutable Vector3 worldPosition{0, 0, 0};
+    mutable StoredRotation worldRotation;
+    // The last turn Rotate made and what it was asked for. A zero axis never turns, so it is never
+    // kept; the first entry is the turn by 0 degrees about z, which is the identity exactly.
+    float turnDegrees = 0;
+    Vector3 turnAxis{0, 0, 1};
+    StoredRotation turn;
+    mutable Vector3 worldScale{1, 1, 1};
+    std::vector<Transform*> children;
+    Vector3 localScale{1, 1, 1};
+    mutable StoredRotation inverseLocalRotation;
+    GameObject* owner;
 };

@@ -361,8 +361,9 @@ TEST(Transform, ALongChainComesBackFromWorldSpaceExactly) {
     }
 }
 
-// Turning normalises the product as glm::normalize does, to the bit: for products of unit rotations
-// in any direction, and for rotations whose squared length lies anywhere near 1 or away from it.
+// Turning gives glm's product, normalised as glm::normalize does, to the bit: for products of unit
+// rotations in any direction, for zeros of either sign, and for rotations whose squared length lies
+// anywhere near 1 or away from it.
 TEST(Transform, RotateNormalisesAsGlmDoesWhateverTheLength) {
     EngineHarness h;
     Transform& t = h.engine->CreateObject("spinner").transform;
@@ -384,6 +385,15 @@ TEST(Transform, RotateNormalisesAsGlmDoesWhateverTheLength) {
         expectTurn(Quaternion(w, 0, 0, 0), {0, 0, 1}, 0, "length step " + std::to_string(i));
     expectTurn(Quaternion(3, 1, -2, 0.5f), {0, 0, 1}, 10, "long");
     expectTurn(Quaternion(0, 0, 0, 0), {0, 0, 1}, 10, "zero");
+    // Zeros of either sign in the rotation and in the turn: the products that cancel must keep
+    // glm's signs.
+    for (int signs = 0; signs < 16; ++signs) {
+        const auto sign = [signs](int bit, float v) { return signs >> bit & 1 ? -v : v; };
+        const Quaternion from(sign(0, 0.6f), sign(1, 0.0f), sign(2, 0.8f), sign(3, 0.0f));
+        for (const float degrees : {0.0f, -0.0f, 90.0f, -180.0f})
+            for (const Vector3& axis : {Vector3(0, 0, 1), Vector3(-0.0f, 1, -0.0f)})
+                expectTurn(from, axis, degrees, "signs " + std::to_string(signs) + ", " + std::to_string(degrees));
+    }
     // Spins about many axes by many angles from many unit rotations.
     std::uint32_t seed = 12345;
     const auto next = [&seed] {
