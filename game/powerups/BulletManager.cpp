@@ -42,6 +42,7 @@ void BulletManager::PreloadBullets() {
     if (!bulletList.empty()) return;
     const int count = std::max(MostInTheAir(), PRELOADED_BULLETS);
     bulletList.reserve(static_cast<std::size_t>(count));
+    inFlight.reserve(static_cast<std::size_t>(count));
     ObjectPool::PreloadObjects(count, bulletTemplate, &GetTransform(), bulletList);
 }
 
@@ -76,18 +77,37 @@ void BulletManager::Update() {
 
     const float top = CameraService::screenHeight;
     const float rise = bulletMoveSpeed * dt;
-    for (int i = 0; i < len; ++i) {
-        GameObject* bullet = bulletList[static_cast<std::size_t>(i)].Get();
-        // A pooled bullet stays where it stopped and is inactive already: its transform is not read.
+    // The bullets of the pool's first len entries that are active, in pool order; one found back in
+    // the pool leaves the list. Those beyond len (fired before the emitter last went back to its
+    // pool) wait for the next shot to bring them into the sweep again.
+    std::size_t kept = 0;
+    for (const std::uint32_t i : inFlight) {
+        if (i >= static_cast<std::uint32_t>(len)) {
+            inFlight[kept++] = i;
+            continue;
+        }
+        GameObject* bullet = bulletList[i].Get();
         if (!bullet || !bullet->ActiveSelf()) continue;
         Transform& transform = bullet->transform;
         transform.SetPosition(transform.Position() + Math::Turn(transform.Rotation(), {0, rise, 0}));
-        if (transform.Position().y > top) bullet->SetActive(false);
+        if (transform.Position().y > top)
+            bullet->SetActive(false);
+        else
+            inFlight[kept++] = i;
     }
+    inFlight.resize(kept);
 }
 
 void BulletManager::Fire() {
     GameObject& bullet = ObjectPool::Object(bulletTemplate, &GetTransform(), bulletList);
+    // A clone just made is the last entry; a reused one is found by its handle.
+    std::uint32_t index = static_cast<std::uint32_t>(bulletList.size() - 1);
+    while (bulletList[index].Get() != &bullet)
+        --index;
+    // Room grows with the pool's, never on its own.
+    if (inFlight.capacity() < bulletList.capacity()) inFlight.reserve(bulletList.capacity());
+    if (const auto at = std::lower_bound(inFlight.begin(), inFlight.end(), index); at == inFlight.end() || *at != index)
+        inFlight.insert(at, index);
     bullet.transform.SetPosition(Player::Instance->GetTransform().Position());
     bullet.SetActive(true);
     deltaTime = 0;
@@ -97,8 +117,9 @@ void BulletManager::Fire() {
 }
 
 bool BulletManager::AnyBulletActive() const {
-    for (int i = 0; i < len; ++i) {
-        const GameObject* bullet = bulletList[static_cast<std::size_t>(i)].Get();
+    for (const std::uint32_t i : inFlight) {
+        if (i >= static_cast<std::uint32_t>(len)) break;
+        const GameObject* bullet = bulletList[i].Get();
         if (bullet && bullet->ActiveSelf()) return true;
     }
     return false;

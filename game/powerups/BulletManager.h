@@ -5,6 +5,9 @@
 // afresh). Bullets ignore slow motion and game over; only pausing (frame time 0) stops them. A game
 // over ends the power: the emitter fires no more and only lets its bullets finish.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/ProcessWide.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -48,4 +51,8 @@ private:
 
     // The run this emitter belongs to has ended.
     bool isRunOver = false;
+    // Indices into bulletList, ascending, of the bullets fired and not yet seen back in the pool: the
+    // sweep reads these alone, not the pooled bullets, which lie cold elsewhere in memory. Bullets
+    // are released only by Fire, so every active one is listed.
+    std::vector<std::uint32_t> inFlight;
 };
