@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/base/Lanes.h"
 #include "engine/base/Math.h"
@@ -154,7 +153,7 @@ void Transform::Rotate(const Vector3& axis, float degrees) {
         // The axis times the sine, and the cosine times 1, which is the cosine itself. The turn goes
         // on in lanes rather than read back from where it is kept, which would wait for the store.
         by = Lanes{unit.x, unit.y, unit.z, 1} * Lanes{sine, sine, sine, cosine};
-        std::memcpy(&turn, &by, sizeof turn);
+        turn = BitCast<StoredRotation>(by);
     } else {
         by = LoadLanes(&turn.x);
     }
