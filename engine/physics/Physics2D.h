@@ -22,29 +22,34 @@ class Physics2D;
 
 class Collider2D : public Component {
 public:
-    Vector2 offset{0, 0};
-    bool enabled = true;
-
     // Active in the hierarchy and enabled.
     bool IsLive() const;
 
 protected:
     friend class Physics2D;
-    enum class Shape { Box, Circle };
+    enum class Shape : uint8_t { Box, Circle };
     void OnAttach(World& world) override;
     void OnDetach(World& world) override;
     void OnHierarchyActivated() override;
     void OnHierarchyDeactivated() override;
+    explicit Collider2D(Shape outline) : shape(outline) {}
     // Bumped on every deactivation, so a pair whose side went off and on within one frame is new.
     uint32_t activation = 0;
-    explicit Collider2D(Shape outline) : shape(outline) {}
-    Shape shape;
 
 private:
     static constexpr uint32_t NOT_LISTED = ~0u;
     // The contact pass this area belongs to, and its place in that pass's list of active areas.
     Physics2D* physics = nullptr;
     uint32_t listedAt = NOT_LISTED;
+
+public:
+    // The contact pass reads these, the shape and the box's size or circle's radius after them,
+    // for every active area every frame: they start a line of their own.
+    alignas(64) Vector2 offset{0, 0};
+    bool enabled = true;
+
+protected:
+    Shape shape;
 };
 
 class BoxCollider2D : public Collider2D {
