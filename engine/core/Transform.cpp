@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
+#include "engine/base/Lanes.h"
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
 
@@ -87,24 +87,6 @@ void Transform::MarkSubtreeStale() {
     MarkChildrenStale();
 }
 
-void Transform::SetPosition(const Vector3& position) {
-    // Under an unturned, unscaled root, where pools keep their objects, both ways are one step: the
-    // local position is the difference and, when that is plain (the identity turns it to itself),
-    // the world position it gives back is the sum, kept at once rather than walked for on the next read.
-    if (parent && !parent->parent && parent->form == UNTURNED_AND_UNSCALED) {
-        const Vector3 local = position - parent->localPosition;
-        if (Math::IsPlain(local)) {
-            SetLocalPosition(local);
-            if (parent->staleParts) parent->Refresh(parent->staleParts);
-            worldPosition = parent->localPosition + local;
-            staleParts = static_cast<std::uint8_t>(staleParts & ~STALE_POSITION);
-            return;
-        }
-    }
-    SetPositionByWalk(position);
-}
-
-// Out of line, so that the short way above stays short.
 [[gnu::noinline]] void Transform::SetPositionByWalk(const Vector3& position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
@@ -114,28 +96,17 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 namespace {
-// A rotation's four numbers side by side in the compiler's vector form, in the order they are kept
-// (x, y, z, w). Each lane rounds exactly as the same operation on one float, so the turn below
-// gives glm's bits in far fewer instructions than its one-number-at-a-time code.
-using Four = float __attribute__((vector_size(16)));
-using FourBits = std::uint32_t __attribute__((vector_size(16)));
-
-Four LoadFour(const float* first) {
-    Four four;
-    std::memcpy(&four, first, sizeof four);
-    return four;
-}
-
-// glm's p * q to the bit. Each lane adds the same products in the same order as glm's line for
-// that number; the two products that w subtracts where the others add have their sign flipped
-// first, and a - b is exactly a + -b.
-Four Compose(Four p, Four q) {
-    constexpr FourBits W_SIGN = {0, 0, 0, 0x80000000u};
-    const auto flipW = [&](Four v) { return BitCast<Four>(BitCast<FourBits>(v) ^ W_SIGN); };
-    const Four first = __builtin_shufflevector(p, p, 3, 3, 3, 3) * q;
-    const Four second = __builtin_shufflevector(p, p, 0, 1, 2, 0) * __builtin_shufflevector(q, q, 3, 3, 3, 0);
-    const Four third = __builtin_shufflevector(p, p, 1, 2, 0, 1) * __builtin_shufflevector(q, q, 2, 0, 1, 1);
-    const Four fourth = __builtin_shufflevector(p, p, 2, 0, 1, 2) * __builtin_shufflevector(q, q, 1, 2, 0, 2);
+// glm's p * q to the bit, for rotations in lanes in the order they are kept (x, y, z, w), in far
+// fewer instructions than glm's one-number-at-a-time code. Each lane adds the same products in the
+// same order as glm's line for that number; the two products that w subtracts where the others add
+// have their sign flipped first, and a - b is exactly a + -b.
+Lanes Compose(Lanes p, Lanes q) {
+    constexpr LaneMask W_SIGN = {0, 0, 0, INT32_MIN};
+    const auto flipW = [&](Lanes v) { return BitCast<Lanes>(BitsOf(v) ^ W_SIGN); };
+    const Lanes first = __builtin_shufflevector(p, p, 3, 3, 3, 3) * q;
+    const Lanes second = __builtin_shufflevector(p, p, 0, 1, 2, 0) * __builtin_shufflevector(q, q, 3, 3, 3, 0);
+    const Lanes third = __builtin_shufflevector(p, p, 1, 2, 0, 1) * __builtin_shufflevector(q, q, 2, 0, 1, 1);
+    const Lanes fourth = __builtin_shufflevector(p, p, 2, 0, 1, 2) * __builtin_shufflevector(q, q, 1, 2, 0, 2);
     return ((first + flipW(second)) + flipW(third)) - fourth;
 }
 
@@ -145,26 +116,28 @@ constexpr std::uint32_t NEAR_ONE_FIRST = 0x3f800000u - 64, NEAR_ONE_COUNT = 128;
 // glm::normalize(q) to the bit; glm's squared length is (w² + x²) + (y² + z²). For one next to 1
 // the factor 1 / sqrt(length) comes from a table made by those same two operations, which spares
 // their wait on every turn.
-Four NormalizeNearUnit(Four q) {
+Lanes NormalizeNearUnit(Lanes q) {
     static const std::array<float, NEAR_ONE_COUNT> factors = [] {
         std::array<float, NEAR_ONE_COUNT> made{};
         for (std::uint32_t i = 0; i < NEAR_ONE_COUNT; ++i)
             made[i] = 1.0f / std::sqrt(BitCast<float>(NEAR_ONE_FIRST + i));
         return made;
     }();
-    const Four squares = q * q;
-    const Four pairs = squares + __builtin_shufflevector(squares, squares, 3, 2, 1, 0);
+    const Lanes squares = q * q;
+    const Lanes pairs = squares + __builtin_shufflevector(squares, squares, 3, 2, 1, 0);
     const std::uint32_t index = BitCast<std::uint32_t>(pairs[0] + pairs[1]) - NEAR_ONE_FIRST;
     if (index >= NEAR_ONE_COUNT) {
         const Quaternion normal = glm::normalize(Quaternion(q[3], q[0], q[1], q[2]));
-        return Four{normal.x, normal.y, normal.z, normal.w};
+        return Lanes{normal.x, normal.y, normal.z, normal.w};
     }
     const float factor = factors[index];
-    return q * Four{factor, factor, factor, factor};
+    return q * Broadcast(factor);
 }
 } // namespace
 
 void Transform::Rotate(const Vector3& axis, float degrees) {
+    static_assert(sizeof(StoredRotation) == sizeof(Lanes));
+    Lanes by;
     // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0. Only
     // axes of some length are ever kept, so a match needs no look at the length.
     if (!Math::SameBits(degrees, turnDegrees) || !Math::SameBits(axis, turnAxis)) {
@@ -177,10 +150,14 @@ void Transform::Rotate(const Vector3& axis, float degrees) {
         const float sine = std::sin(half), cosine = std::cos(half);
         // A unit axis normalises to itself exactly, so the common case skips the square root.
         const Vector3 unit = glm::dot(turnAxis, turnAxis) == 1 ? turnAxis : glm::normalize(turnAxis);
-        turn = Store(Quaternion(cosine, unit * sine));
+        // The axis times the sine, and the cosine times 1, which is the cosine itself. The turn goes
+        // on in lanes rather than read back from where it is kept, which would wait for the store.
+        by = Lanes{unit.x, unit.y, unit.z, 1} * Lanes{sine, sine, sine, cosine};
+        turn = BitCast<StoredRotation>(by);
+    } else {
+        by = LoadLanes(&turn.x);
     }
-    static_assert(sizeof(StoredRotation) == sizeof(Four));
-    const Four turned = NormalizeNearUnit(Compose(LoadFour(&localRotation.x), LoadFour(&turn.x)));
+    const Lanes turned = NormalizeNearUnit(Compose(LoadLanes(&localRotation.x), by));
     // A turn always changes the rotation, so there is no unchanged value to look for.
     ChangeLocalRotation(Quaternion(turned[3], turned[0], turned[1], turned[2]));
 }

@@ -63,7 +63,23 @@ public:
     // Changes whenever the world position, rotation or scale may have changed, so that a system can
     // keep what it derived from them until then.
     std::uint32_t WorldStamp() const { return worldStamp; }
-    void SetPosition(const Vector3& position);
+    // Under an unturned, unscaled root, where pools keep their objects, both ways are one step: the
+    // local position is the difference and, when that is plain (the identity turns it to itself),
+    // the world position it gives back is the sum, kept at once rather than walked for on the next
+    // read. Inline, as the objects that move every frame call it every frame.
+    void SetPosition(const Vector3& position) {
+        if (parent && !parent->parent && parent->form == UNTURNED_AND_UNSCALED) {
+            const Vector3 local = position - parent->localPosition;
+            if (Math::IsPlain(local)) {
+                SetLocalPosition(local);
+                if (parent->staleParts) parent->Refresh(parent->staleParts);
+                worldPosition = parent->localPosition + local;
+                staleParts = static_cast<std::uint8_t>(staleParts & ~STALE_POSITION);
+                return;
+            }
+        }
+        SetPositionByWalk(position);
+    }
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const;
     void SetEulerAngles(const Vector3& degrees);

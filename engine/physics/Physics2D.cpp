@@ -98,11 +98,9 @@ void Physics2D::List(Collider2D& collider) {
     // The shape is built at the next pass: the object may still move before then.
     Listed& area = listed.emplace_back();
     area.collider = &collider;
-    area.transform = &collider.GetTransform();
-    area.shape.collider = &collider;
-    area.shape.object = &collider.GetGameObject();
-    area.layer = area.shape.object->layer;
-    area.column = Group(area.layer, collider.listedAt);
+    area.object = &collider.GetGameObject();
+    area.layer = static_cast<uint8_t>(area.object->layer);
+    area.column = Group(area.object->layer, collider.listedAt);
 }
 
 void Physics2D::Unlist(Collider2D& collider) {

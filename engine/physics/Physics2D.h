@@ -11,6 +11,7 @@
 // allocates nothing here.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,29 +22,34 @@ class Physics2D;
 
 class Collider2D : public Component {
 public:
-    Vector2 offset{0, 0};
-    bool enabled = true;
-
     // Active in the hierarchy and enabled.
     bool IsLive() const;
 
 protected:
     friend class Physics2D;
-    enum class Shape { Box, Circle };
+    enum class Shape : uint8_t { Box, Circle };
     void OnAttach(World& world) override;
     void OnDetach(World& world) override;
     void OnHierarchyActivated() override;
     void OnHierarchyDeactivated() override;
+    explicit Collider2D(Shape outline) : shape(outline) {}
     // Bumped on every deactivation, so a pair whose side went off and on within one frame is new.
     uint32_t activation = 0;
-    explicit Collider2D(Shape outline) : shape(outline) {}
-    Shape shape;
 
 private:
     static constexpr uint32_t NOT_LISTED = ~0u;
     // The contact pass this area belongs to, and its place in that pass's list of active areas.
     Physics2D* physics = nullptr;
     uint32_t listedAt = NOT_LISTED;
+
+public:
+    // The contact pass reads these, the shape and the box's size or circle's radius after them,
+    // for every active area every frame: they start a line of their own.
+    alignas(64) Vector2 offset{0, 0};
+    bool enabled = true;
+
+protected:
+    Shape shape;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -106,8 +112,6 @@ public:
 private:
     friend class Collider2D;
     struct Shape {
-        Collider2D* collider;
-        const GameObject* object;
         Vector2 centre;
         Vector2 halfSize;
         Vector2 axisX, axisY;
@@ -125,31 +129,34 @@ private:
         bool IsSame(const Turn& other) const;
         std::array<uint32_t, 4> values{};
     };
-    // An area whose object is active: its shape as last built and what that was built from. Read
-    // only for the few pairs whose keys meet.
-    struct Listed {
+    // An area whose object is active. Placing one that only moved, as most do every frame, reads
+    // and writes its first line alone; the axes and exact shape after it are read only for the
+    // few pairs whose loose bounds meet.
+    struct alignas(64) Listed {
         Collider2D* collider = nullptr;
-        // The object's transform, read for every shape (an object keeps its transform).
-        const Transform* transform = nullptr;
-        // The centre, size and the loose bounds in its column are current.
-        bool isPlaced = false;
-        // The axes, extent and exact bounds are current too.
-        bool isExact = false;
-        // The axes and extent were built from turn and the current size.
-        bool isOriented = false;
-        // The layer its column is grouped under, and the column.
-        int layer = 0;
-        uint32_t column = 0;
+        // Its transform is part of it (an object keeps its transform).
+        const GameObject* object = nullptr;
         uint32_t worldStamp = 0;
+        // Its column of bounds, in the group of the layer below.
+        uint32_t column = 0;
         Vector2 offset{0, 0};
         // The box's size, or the circle's radius and 0.
         Vector2 size{0, 0};
         // Half the size of bounds that hold the shape however it turns.
         Vector2 loose{0, 0};
         std::array<uint32_t, 3> scale{};
+        // A layer's number is below LAYER_COUNT.
+        uint8_t layer = 0;
+        // The size, loose extent and the bounds in its column are current.
+        bool isPlaced = false;
+        // The centre, axes, extent and exact bounds are current too.
+        bool isExact = false;
+        // The axes and extent were built from turn and the current size.
+        bool isOriented = false;
         Turn turn;
         Shape shape{};
     };
+    static_assert(offsetof(Listed, turn) <= alignof(Listed), "what placing reads of an area fits one line");
     // The bounds of every listed area in columns, the areas of one layer side by side: bounds that
     // hold the shape however it turns (low and high x, then y), and the area's slot in the list.
     // A disabled area's bounds are empty and meet nothing. Empty columns after the last let the

@@ -36,8 +36,6 @@ void Physics2D::Bound(const Vector2& centre, const Vector2& extent, float low[2]
 
 void Physics2D::ShapeOf(Collider2D& collider, Shape& shape) {
     const Transform& transform = collider.GetTransform();
-    shape.collider = &collider;
-    shape.object = &collider.GetGameObject();
     Measure(collider, transform.LossyScale(), shape);
     if (!shape.isCircle) Orient(transform.Rotation(), shape);
     shape.centre = CentreOf(collider, transform);
@@ -67,7 +65,7 @@ uint32_t BitsDiffer(float a, float b) {
     const Collider2D& collider = *area.collider;
     const uint32_t column = area.column;
     // The layer is the object's to change at any time; its column follows after all are placed.
-    const auto isRelayered = static_cast<uint32_t>(area.shape.object->layer != area.layer);
+    const auto isRelayered = static_cast<uint32_t>(area.object->layer != area.layer);
     if (!collider.enabled) {
         bounds.Empty(column);
         // The column no longer holds the bounds: they are made again when the area is enabled.
@@ -78,7 +76,7 @@ uint32_t BitsDiffer(float a, float b) {
     const Vector2 size = isCircle ? Vector2(static_cast<const CircleCollider2D&>(collider).radius, 0)
                                   : static_cast<const BoxCollider2D&>(collider).size;
     const Vector2 offset = collider.offset;
-    const Transform& transform = *area.transform;
+    const Transform& transform = area.object->transform;
     const uint32_t stamp = transform.WorldStamp();
     const uint32_t sizeDiffers = BitsDiffer(size.x, area.size.x) | BitsDiffer(size.y, area.size.y);
     // Most areas move every frame: for them the stamp alone decides.
@@ -108,13 +106,13 @@ uint32_t BitsDiffer(float a, float b) {
         area.scale = scaleBits;
         area.isOriented = false;
     }
-    shape.centre = CentreOf(collider, transform);
-    bounds.lowX[column] = shape.centre.x - area.loose.x;
-    bounds.highX[column] = shape.centre.x + area.loose.x;
-    bounds.lowY[column] = shape.centre.y - area.loose.y;
-    bounds.highY[column] = shape.centre.y + area.loose.y;
-    area.isExact = isCircle;
-    if (isCircle) Bound(shape.centre, shape.extent, shape.low, shape.high);
+    // The shape's centre is written with its exact bounds, for the few areas whose loose ones meet.
+    const Vector2 centre = CentreOf(collider, transform);
+    bounds.lowX[column] = centre.x - area.loose.x;
+    bounds.highX[column] = centre.x + area.loose.x;
+    bounds.lowY[column] = centre.y - area.loose.y;
+    bounds.highY[column] = centre.y + area.loose.y;
+    area.isExact = false;
     area.isPlaced = true;
     area.worldStamp = stamp;
     area.offset = offset;
@@ -125,12 +123,12 @@ uint32_t BitsDiffer(float a, float b) {
 void Physics2D::Relayer() {
     for (uint32_t slot = 0; slot < listed.size(); ++slot) {
         Listed& area = listed[slot];
-        const int layer = area.shape.object->layer;
+        const int layer = area.object->layer;
         if (layer == area.layer) continue;
         const uint32_t from = area.column;
         const float kept[4] = {columns.lowX[from], columns.lowY[from], columns.highX[from], columns.highY[from]};
         Ungroup(area.layer, from);
-        area.layer = layer;
+        area.layer = static_cast<uint8_t>(layer);
         const uint32_t to = area.column = Group(layer, slot);
         columns.lowX[to] = kept[0];
         columns.lowY[to] = kept[1];
@@ -142,13 +140,18 @@ void Physics2D::Relayer() {
 const Physics2D::Shape& Physics2D::Exact(Listed& area) {
     Shape& shape = area.shape;
     if (area.isExact) return shape;
-    const Quaternion rotation = area.transform->Rotation();
-    const Turn turn(rotation);
-    // An area that only moved (a bullet rising) keeps its axes and extent.
-    if (!area.isOriented || !turn.IsSame(area.turn)) {
-        Orient(rotation, shape);
-        area.turn = turn;
-        area.isOriented = true;
+    const Transform& transform = area.object->transform;
+    // The same point placing found: nothing has moved since.
+    shape.centre = CentreOf(*area.collider, transform);
+    if (!shape.isCircle) {
+        const Quaternion rotation = transform.Rotation();
+        const Turn turn(rotation);
+        // An area that only moved (a bullet rising) keeps its axes and extent.
+        if (!area.isOriented || !turn.IsSame(area.turn)) {
+            Orient(rotation, shape);
+            area.turn = turn;
+            area.isOriented = true;
+        }
     }
     Bound(shape.centre, shape.extent, shape.low, shape.high);
     area.isExact = true;
@@ -156,13 +159,13 @@ const Physics2D::Shape& Physics2D::Exact(Listed& area) {
 }
 
 void Physics2D::Meet(Listed& areaA, Listed& areaB) {
-    if (areaA.shape.object == areaB.shape.object) return;
+    if (areaA.object == areaB.object) return;
     // The loose bounds hold the exact ones, so the pairs whose exact bounds meet are all here.
     const Shape& shapeA = Exact(areaA);
     const Shape& shapeB = Exact(areaB);
     if (!BoundsMeet(shapeA, shapeB) || !Overlap(shapeA, shapeB)) return;
-    Collider2D* first = shapeA.collider;
-    Collider2D* second = shapeB.collider;
+    Collider2D* first = areaA.collider;
+    Collider2D* second = areaB.collider;
     if (std::tuple(second->HandleIndex(), second->HandleGeneration()) <
         std::tuple(first->HandleIndex(), first->HandleGeneration()))
         std::swap(first, second);
