@@ -23,15 +23,24 @@ public:
     void Reserve(std::size_t count);
 
     template <typename Call> void Run(Call&& call) {
+        // Only Add, Remove and Clear change the entries, and each bumps the version: while it holds,
+        // the count holds too.
+        std::size_t count = entries.size();
         std::size_t i = 0;
-        while (i < entries.size()) {
-            const Entry entry = entries[i];
+        while (i < count) {
+            Behaviour* const behaviour = entries[i].behaviour;
+            const std::uint64_t sequence = entries[i].sequence;
             // The next behaviour is fetched while this one runs: each lies elsewhere in memory, and
             // the call cannot begin before its object and table have arrived.
-            if (i + 1 < entries.size()) __builtin_prefetch(entries[i + 1].behaviour);
+            if (i + 1 < count) __builtin_prefetch(entries[i + 1].behaviour);
             const std::uint32_t before = version;
-            call(*entry.behaviour);
-            i = version == before ? i + 1 : After(entry.sequence);
+            call(*behaviour);
+            if (version == before) {
+                ++i;
+            } else {
+                i = After(sequence);
+                count = entries.size();
+            }
         }
     }
 
