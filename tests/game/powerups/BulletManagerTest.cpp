@@ -91,3 +91,24 @@ TEST_F(BulletManagerTest, BulletsRiseAtTheirSpeedAndFreezeWhilePaused) {
     EXPECT_EQ(Fired(), fired);
     GameManager::Instance->DoResume();
 }
+
+TEST_F(BulletManagerTest, BulletsLeftInFlightByAnEmitterSwitchedOffWaitAndRiseAgainWithItsNextShot) {
+    StartQuietRun();
+    CollectBullets();
+    ASSERT_TRUE(game.StepUntil([&] { return Fired() == 3; }, 300));
+    BulletManager& emitter = *BulletManager::Instance;
+    GameObject* first = emitter.bulletList.front().Get();
+    ASSERT_TRUE(first && first->ActiveSelf());
+
+    emitter.GetGameObject().SetActive(false);
+    const float y = first->transform.Position().y;
+    game.Step(10);
+    EXPECT_EQ(first->transform.Position().y, y) << "the emitter's bullets hang with it";
+    ASSERT_TRUE(first->ActiveSelf());
+
+    emitter.GetGameObject().SetActive(true);
+    game.Step();
+    EXPECT_EQ(Fired(), 4) << "back on, it fires at once";
+    EXPECT_NEAR(first->transform.Position().y, y + emitter.bulletMoveSpeed * EngineHarness::FRAME, 1e-4f);
+    EXPECT_EQ(BulletsInFlight(), 4);
+}
