@@ -139,9 +139,10 @@ private:
         uint32_t worldStamp = 0;
         // Its column of bounds, in the group of the layer below.
         uint32_t column = 0;
-        Vector2 offset{0, 0};
-        // The box's size, or the circle's radius and 0.
-        Vector2 size{0, 0};
+        // The offset and size it was placed with, by their bits, so that each is one compare: the
+        // box's size, or the circle's radius alone.
+        uint64_t offsetBits = 0;
+        uint64_t sizeBits = 0;
         // Half the size of bounds that hold the shape however it turns.
         Vector2 loose{0, 0};
         std::array<uint32_t, 3> scale{};
@@ -207,9 +208,12 @@ private:
     // Fills current with the overlapping pairs, sorted.
     void FindPairs();
     // Brings an enabled area's centre, size and bounds up to date (kept while nothing they are
-    // built from changed); a disabled one's bounds are emptied. Returns 1 if the area's object
-    // changed layer, else 0.
+    // built from changed); a disabled one's bounds are emptied. Returns other than 0 if the area's
+    // object changed layer.
     uint32_t Place(Listed& area, const Columns::Bounds& bounds);
+    // The size and loose extent of an area whose size or scale changed: kept out of the loop that
+    // places the areas, which runs it rarely.
+    static void Remeasure(Listed& area);
     // Moves the columns of areas whose object changed layer to their new layer's group.
     void Relayer();
     // The area's whole shape, its axes built when first needed since it was placed.
@@ -225,12 +229,13 @@ private:
     void Ungroup(int layer, uint32_t column);
     // Copies a column, and tells its area where it went.
     void MoveColumn(uint32_t from, uint32_t to);
-    // Tests the areas of two layers against each other, or of one layer among themselves.
-    void MeetGroups(int layerA, int layerB);
+    // Tests the areas in two ranges of columns against each other, or of one range among
+    // themselves (the same range twice).
+    void MeetGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uint32_t endB);
     // Tests the area in column a against the columns from begin to end.
     void MeetColumns(uint32_t a, uint32_t begin, uint32_t end);
     // The same for two large groups: a sweep along the axis on which they spread wider.
-    void SweepGroups(int layerA, int layerB);
+    void SweepGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uint32_t endB);
     // Adds the pair to current if the two shapes overlap.
     void Meet(Listed& areaA, Listed& areaB);
 

@@ -53,61 +53,62 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     return Overlap(shapeA, shapeB);
 }
 
-namespace {
-// Zero when the two have the same bits, so that several can be tested with one branch.
-uint32_t BitsDiffer(float a, float b) {
-    return BitCast<uint32_t>(a) ^ BitCast<uint32_t>(b);
+[[gnu::noinline]] void Physics2D::Remeasure(Listed& area) {
+    const Collider2D& collider = *area.collider;
+    Shape& shape = area.shape;
+    // Placing has just read it, so it is current.
+    const Vector3 scale = area.object->transform.LossyScale();
+    Measure(collider, scale, shape);
+    // A turned box's bounds need its axes, which take a square root and a division. The pair test
+    // runs on bounds that hold the box however it turns (on either axis it reaches at most its
+    // half diagonal from the centre; the margin covers rounding, and the squares are taken in
+    // double so that neither overflows or vanishes), and the exact ones are made only for areas
+    // whose loose bounds meet another's.
+    const double halfX = shape.halfSize.x, halfY = shape.halfSize.y;
+    const auto halfDiagonal = static_cast<float>(std::sqrt(halfX * halfX + halfY * halfY));
+    area.loose = shape.isCircle ? shape.extent
+                                : Vector2(halfDiagonal * LOOSE_MARGIN + std::numeric_limits<float>::min());
+    area.scale = {BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y), BitCast<uint32_t>(scale.z)};
+    area.isOriented = false;
 }
-} // namespace
 
 // Inlined into the one loop that calls it: a call for each area cost a fifth of placing it.
 [[gnu::always_inline]] inline uint32_t Physics2D::Place(Listed& area, const Columns::Bounds& bounds) {
     const Collider2D& collider = *area.collider;
+    const GameObject& object = *area.object;
     const uint32_t column = area.column;
     // The layer is the object's to change at any time; its column follows after all are placed.
-    const auto isRelayered = static_cast<uint32_t>(area.object->layer != area.layer);
-    if (!collider.enabled) {
+    const auto isRelayered = static_cast<uint32_t>(object.layer) ^ area.layer;
+    if (!collider.enabled) [[unlikely]] {
         bounds.Empty(column);
         // The column no longer holds the bounds: they are made again when the area is enabled.
         area.isPlaced = false;
         return isRelayered;
     }
-    const bool isCircle = collider.shape == Collider2D::Shape::Circle;
-    const Vector2 size = isCircle ? Vector2(static_cast<const CircleCollider2D&>(collider).radius, 0)
-                                  : static_cast<const BoxCollider2D&>(collider).size;
-    const Vector2 offset = collider.offset;
-    const Transform& transform = area.object->transform;
+    const uint64_t sizeBits = collider.shape == Collider2D::Shape::Circle
+                                  ? BitCast<uint32_t>(static_cast<const CircleCollider2D&>(collider).radius)
+                                  : BitCast<uint64_t>(static_cast<const BoxCollider2D&>(collider).size);
+    const uint64_t offsetBits = BitCast<uint64_t>(collider.offset);
+    const Transform& transform = object.transform;
     const uint32_t stamp = transform.WorldStamp();
-    const uint32_t sizeDiffers = BitsDiffer(size.x, area.size.x) | BitsDiffer(size.y, area.size.y);
+    const bool isSameSize = area.isPlaced && sizeBits == area.sizeBits;
     // Most areas move every frame: for them the stamp alone decides.
-    if (stamp == area.worldStamp && area.isPlaced &&
-        (sizeDiffers | BitsDiffer(offset.x, area.offset.x) | BitsDiffer(offset.y, area.offset.y)) == 0)
-        return isRelayered;
-    const bool isSameSize = area.isPlaced && sizeDiffers == 0;
-    Shape& shape = area.shape;
+    if (stamp == area.worldStamp && isSameSize && offsetBits == area.offsetBits) return isRelayered;
     // Reading the world values refreshes them; it does not change the stamp.
     const Vector3 scale = transform.LossyScale();
-    const std::array<uint32_t, 3> scaleBits{BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y),
-                                            BitCast<uint32_t>(scale.z)};
     // Value by value, not as one block of memory: a block read of values just stored one at a
     // time waits for the stores to land, which cost more than all the rest of placing an area.
-    const uint32_t scaleDiffers =
-        (scaleBits[0] ^ area.scale[0]) | (scaleBits[1] ^ area.scale[1]) | (scaleBits[2] ^ area.scale[2]);
-    if (!isSameSize || scaleDiffers != 0) {
-        Measure(collider, scale, shape);
-        // A turned box's bounds need its axes, which take a square root and a division. The pair
-        // test runs on bounds that hold the box however it turns (on either axis it reaches at
-        // most its half diagonal from the centre; the margin covers rounding, and the squares are
-        // taken in double so that neither overflows or vanishes), and the exact ones are made only
-        // for areas whose loose bounds meet another's.
-        const double halfX = shape.halfSize.x, halfY = shape.halfSize.y;
-        const auto halfDiagonal = static_cast<float>(std::sqrt(halfX * halfX + halfY * halfY));
-        area.loose = isCircle ? shape.extent : Vector2(halfDiagonal * LOOSE_MARGIN + std::numeric_limits<float>::min());
-        area.scale = scaleBits;
-        area.isOriented = false;
+    if (!isSameSize || BitCast<uint32_t>(scale.x) != area.scale[0] || BitCast<uint32_t>(scale.y) != area.scale[1] ||
+        BitCast<uint32_t>(scale.z) != area.scale[2]) [[unlikely]] {
+        area.sizeBits = sizeBits;
+        Remeasure(area);
     }
-    // The shape's centre is written with its exact bounds, for the few areas whose loose ones meet.
-    const Vector2 centre = CentreOf(collider, transform);
+    // Without an offset (either zero counts) the centre is the cached world position: the same
+    // point as the walk. The shape's centre is written with its exact bounds, for the few areas
+    // whose loose ones meet.
+    constexpr uint64_t NOT_SIGNS = 0x7fffffff7fffffffu;
+    const Vector3 centre = (offsetBits & NOT_SIGNS) != 0 ? transform.TransformPoint(Vector3(collider.offset, 0))
+                                                         : transform.Position();
     bounds.lowX[column] = centre.x - area.loose.x;
     bounds.highX[column] = centre.x + area.loose.x;
     bounds.lowY[column] = centre.y - area.loose.y;
@@ -115,8 +116,7 @@ uint32_t BitsDiffer(float a, float b) {
     area.isExact = false;
     area.isPlaced = true;
     area.worldStamp = stamp;
-    area.offset = offset;
-    area.size = size;
+    area.offsetBits = offsetBits;
     return isRelayered;
 }
 
@@ -228,19 +228,16 @@ uint32_t FirstLanes(uint32_t count) {
     }
 }
 
-void Physics2D::MeetGroups(int layerA, int layerB) {
-    uint32_t beginA = groupStart[static_cast<std::size_t>(layerA)];
-    uint32_t endA = groupStart[static_cast<std::size_t>(layerA) + 1];
-    uint32_t beginB = groupStart[static_cast<std::size_t>(layerB)];
-    uint32_t endB = groupStart[static_cast<std::size_t>(layerB) + 1];
+void Physics2D::MeetGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uint32_t endB) {
+    const bool isOneGroup = beginA == beginB;
     const std::size_t countA = endA - beginA, countB = endB - beginB;
-    const std::size_t tests = layerA == layerB ? countA * (countA - 1) / 2 : countA * countB;
+    const std::size_t tests = isOneGroup ? countA * (countA - 1) / 2 : countA * countB;
     if (tests == 0) return;
     if (tests > SWEEP_ABOVE) {
-        SweepGroups(layerA, layerB);
+        SweepGroups(beginA, endA, beginB, endB);
         return;
     }
-    if (layerA == layerB) {
+    if (isOneGroup) {
         for (uint32_t a = beginA; a + 1 < endA; ++a)
             MeetColumns(a, a + 1, endA);
         return;
@@ -276,13 +273,12 @@ void Physics2D::MeetGroups(int layerA, int layerB) {
     }
 }
 
-void Physics2D::SweepGroups(int layerA, int layerB) {
+void Physics2D::SweepGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uint32_t endB) {
     constexpr float INF = std::numeric_limits<float>::infinity();
     float low[2] = {INF, INF}, high[2] = {-INF, -INF};
     sweeping.clear();
-    const auto gather = [&](int layer, bool isSecond) {
-        for (uint32_t column = groupStart[static_cast<std::size_t>(layer)];
-             column < groupStart[static_cast<std::size_t>(layer) + 1]; ++column) {
+    const auto gather = [&](uint32_t begin, uint32_t end, bool isSecond) {
+        for (uint32_t column = begin; column < end; ++column) {
             // An empty column meets nothing.
             if (!(columns.lowX[column] <= columns.highX[column])) continue;
             sweeping.push_back({0, 0, column, isSecond});
@@ -292,9 +288,9 @@ void Physics2D::SweepGroups(int layerA, int layerB) {
             high[1] = std::max(high[1], columns.lowY[column]);
         }
     };
-    gather(layerA, false);
-    const bool isOneGroup = layerA == layerB;
-    if (!isOneGroup) gather(layerB, true);
+    gather(beginA, endA, false);
+    const bool isOneGroup = beginA == beginB;
+    if (!isOneGroup) gather(beginB, endB, true);
     // Along the axis on which the areas spread wider, so that a column of bullets does not make
     // every bullet a candidate for every other.
     const bool isAlongY = high[1] - low[1] > high[0] - low[0];
@@ -327,12 +323,31 @@ void Physics2D::FindPairs() {
         isRelayered |= Place(area, bounds);
     if (isRelayered) Relayer();
     current.clear();
-    // Each pair of layers that meet, once: a layer's partners are the layers from it upwards.
+    // Each pair of layers that meet, once: a layer's partners are the layers from it upwards. The
+    // groups sit in layer order, so partners with no other occupied layer between them are one
+    // range of columns, tested at once.
     for (uint32_t pending = occupied; pending != 0; pending &= pending - 1) {
         const int layer = std::countr_zero(pending);
-        for (uint32_t partners = meets[static_cast<std::size_t>(layer)] & occupied & (~0u << layer); partners != 0;
-             partners &= partners - 1)
-            MeetGroups(layer, std::countr_zero(partners));
+        const auto at = static_cast<std::size_t>(layer);
+        const uint32_t layerBit = 1u << layer;
+        uint32_t partners = meets[at] & occupied & ~(layerBit - 1);
+        if (partners & layerBit) {
+            // A group of one has no pair within it.
+            if (groupStart[at + 1] - groupStart[at] > 1)
+                MeetGroups(groupStart[at], groupStart[at + 1], groupStart[at], groupStart[at + 1]);
+            partners &= ~layerBit;
+        }
+        while (partners != 0) {
+            const int first = std::countr_zero(partners);
+            // The occupied layers from the first partner up to the first that is not one.
+            const uint32_t from = occupied & ~((1u << first) - 1);
+            const uint32_t others = from & ~partners;
+            const uint32_t run = others == 0 ? partners : partners & ((others & (0u - others)) - 1);
+            const int last = 31 - std::countl_zero(run);
+            MeetGroups(groupStart[at], groupStart[at + 1], groupStart[static_cast<std::size_t>(first)],
+                       groupStart[static_cast<std::size_t>(last) + 1]);
+            partners &= ~run;
+        }
     }
     // Every collider here exists now, so a handle's index alone tells it apart: the pair of
     // indices orders the pairs as the whole of Pair does.

@@ -151,6 +151,8 @@ struct Churn {
     };
     // Area ids, lower handle first, with the deactivations each had.
     using Identity = std::tuple<int, int, int, int>;
+    // Areas take layers 0 to LAYERS - 1.
+    static constexpr std::size_t LAYERS = 4;
 
     EngineHarness h;
     ContactLog log;
@@ -175,7 +177,7 @@ struct Churn {
         else
             object.AddComponent<CircleCollider2D>(Uniform(0.1f, 1));
         object.AddComponent<ContactRecorder>(&log);
-        object.layer = static_cast<int>(Pick(3));
+        object.layer = static_cast<int>(Pick(LAYERS));
         areas.push_back({&object, nextId++, 0, object.ActiveInHierarchy(), false});
     }
 
@@ -225,7 +227,7 @@ struct Churn {
             Make();
             break;
         case 10:
-            object.layer = static_cast<int>(Pick(3));
+            object.layer = static_cast<int>(Pick(LAYERS));
             break;
         case 11:
             object.transform.SetLocalScale({Uniform(-1.5f, 1.5f), Uniform(-1.5f, 1.5f), 1});
@@ -275,7 +277,8 @@ struct Churn {
 } // namespace
 
 TEST(ContactList, ARandomlyChurnedFieldReportsWhatAFullRebuildFinds) {
-    // A small field tests the areas of two layers pair by pair; a crowded one sweeps them.
+    // A small field tests the areas of two layers pair by pair; a crowded one sweeps them. Layer 0
+    // meets 1 and 3 but not 2, which lies between them in the order the groups are kept.
     struct Case {
         const char* name;
         int areas;
@@ -289,6 +292,7 @@ TEST(ContactList, ARandomlyChurnedFieldReportsWhatAFullRebuildFinds) {
         churn.reach = c.reach;
         Engine& engine = *churn.h.engine;
         engine.Physics().IgnoreLayerCollision(1, 2);
+        engine.Physics().IgnoreLayerCollision(0, 2);
         GameObject& root = engine.CreateObject("root");
         for (int i = 0; i < 3; ++i)
             churn.parents.push_back(&engine.CreateObject("parent", &root.transform));
