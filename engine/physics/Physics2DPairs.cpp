@@ -7,13 +7,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#endif
 #include <limits>
 #include <tuple>
 
 #include "engine/base/BitCast.h"
+#include "engine/base/Lanes.h"
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
 
@@ -174,30 +172,7 @@ void Physics2D::Meet(Listed& areaA, Listed& areaB) {
 }
 
 namespace {
-// Four columns side by side, in the compiler's vector form (SSE on x86, NEON on ARM, plain code
-// where neither is).
-using Lanes = float __attribute__((vector_size(16)));
-using LaneMask = int32_t __attribute__((vector_size(16)));
-
-Lanes LoadLanes(const float* first) {
-    Lanes lanes;
-    std::memcpy(&lanes, first, sizeof lanes);
-    return lanes;
-}
-
-Lanes Broadcast(float value) {
-    return Lanes{value, value, value, value};
-}
-
-// Bit i: lane i of the mask is set.
-uint32_t LaneBits(LaneMask mask) {
-#if defined(__SSE__)
-    return static_cast<uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(mask)));
-#else
-    return static_cast<uint32_t>((mask[0] & 1) | (mask[1] & 2) | (mask[2] & 4) | (mask[3] & 8));
-#endif
-}
-
+// Four columns side by side, in lanes (engine/base/Lanes.h).
 // The lanes of the columns from first that meet the bounds, one bit each.
 uint32_t MeetingLanes(const float* const column[4], uint32_t first, const Lanes& lowX, const Lanes& lowY,
                       const Lanes& highX, const Lanes& highY) {
