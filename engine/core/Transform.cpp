@@ -17,7 +17,6 @@ Transform::StoredRotation Transform::Store(const Quaternion& rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-// Inlined into Rotate, whose every call comes here.
 inline void Transform::ChangeLocalRotation(const Quaternion& rotation) {
     localRotation = Store(rotation);
     form = static_cast<std::uint8_t>(Math::IsIdentity(rotation) ? form | UNTURNED : form & ~UNTURNED);
@@ -95,71 +94,25 @@ void Transform::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation);
 }
 
-namespace {
-// glm's p * q to the bit, for rotations in lanes in the order they are kept (x, y, z, w), in far
-// fewer instructions than glm's one-number-at-a-time code. Each lane adds the same products in the
-// same order as glm's line for that number; the two products that w subtracts where the others add
-// have their sign flipped first, and a - b is exactly a + -b.
-Lanes Compose(Lanes p, Lanes q) {
-    constexpr LaneMask W_SIGN = {0, 0, 0, INT32_MIN};
-    const auto flipW = [&](Lanes v) { return BitCast<Lanes>(BitsOf(v) ^ W_SIGN); };
-    const Lanes first = __builtin_shufflevector(p, p, 3, 3, 3, 3) * q;
-    const Lanes second = __builtin_shufflevector(p, p, 0, 1, 2, 0) * __builtin_shufflevector(q, q, 3, 3, 3, 0);
-    const Lanes third = __builtin_shufflevector(p, p, 1, 2, 0, 1) * __builtin_shufflevector(q, q, 2, 0, 1, 1);
-    const Lanes fourth = __builtin_shufflevector(p, p, 2, 0, 1, 2) * __builtin_shufflevector(q, q, 1, 2, 0, 2);
-    return ((first + flipW(second)) + flipW(third)) - fourth;
+Lanes Transform::KeepTurn(const Vector3& axis, float degrees) {
+    turnAxis = axis;
+    turnDegrees = degrees;
+    // glm::angleAxis step by step, the sine and cosine first, so that no part of the axis waits
+    // across their call; it is read back from the kept copy.
+    const float half = glm::radians(degrees) * 0.5f;
+    const float sine = std::sin(half), cosine = std::cos(half);
+    // A unit axis normalises to itself exactly, so the common case skips the square root.
+    const Vector3 unit = glm::dot(turnAxis, turnAxis) == 1 ? turnAxis : glm::normalize(turnAxis);
+    // The axis times the sine, and the cosine times 1, which is the cosine itself. The turn goes
+    // back in lanes rather than read back from where it is kept, which would wait for the store.
+    const Lanes by = Lanes{unit.x, unit.y, unit.z, 1} * Lanes{sine, sine, sine, cosine};
+    turn = BitCast<StoredRotation>(by);
+    return by;
 }
 
-// The squared lengths a product of two unit rotations lands on: the floats around 1.
-constexpr std::uint32_t NEAR_ONE_FIRST = 0x3f800000u - 64, NEAR_ONE_COUNT = 128;
-
-// glm::normalize(q) to the bit; glm's squared length is (w² + x²) + (y² + z²). For one next to 1
-// the factor 1 / sqrt(length) comes from a table made by those same two operations, which spares
-// their wait on every turn.
-Lanes NormalizeNearUnit(Lanes q) {
-    static const std::array<float, NEAR_ONE_COUNT> factors = [] {
-        std::array<float, NEAR_ONE_COUNT> made{};
-        for (std::uint32_t i = 0; i < NEAR_ONE_COUNT; ++i)
-            made[i] = 1.0f / std::sqrt(BitCast<float>(NEAR_ONE_FIRST + i));
-        return made;
-    }();
-    const Lanes squares = q * q;
-    const Lanes pairs = squares + __builtin_shufflevector(squares, squares, 3, 2, 1, 0);
-    const std::uint32_t index = BitCast<std::uint32_t>(pairs[0] + pairs[1]) - NEAR_ONE_FIRST;
-    if (index >= NEAR_ONE_COUNT) {
-        const Quaternion normal = glm::normalize(Quaternion(q[3], q[0], q[1], q[2]));
-        return Lanes{normal.x, normal.y, normal.z, normal.w};
-    }
-    const float factor = factors[index];
-    return q * Broadcast(factor);
-}
-} // namespace
-
-void Transform::Rotate(const Vector3& axis, float degrees) {
-    static_assert(sizeof(StoredRotation) == sizeof(Lanes));
-    Lanes by;
-    // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0. Only
-    // axes of some length are ever kept, so a match needs no look at the length.
-    if (!Math::SameBits(degrees, turnDegrees) || !Math::SameBits(axis, turnAxis)) {
-        if (glm::dot(axis, axis) == 0) return;
-        turnAxis = axis;
-        turnDegrees = degrees;
-        // glm::angleAxis step by step, the sine and cosine first, so that no part of the axis waits
-        // across their call; it is read back from the kept copy.
-        const float half = glm::radians(degrees) * 0.5f;
-        const float sine = std::sin(half), cosine = std::cos(half);
-        // A unit axis normalises to itself exactly, so the common case skips the square root.
-        const Vector3 unit = glm::dot(turnAxis, turnAxis) == 1 ? turnAxis : glm::normalize(turnAxis);
-        // The axis times the sine, and the cosine times 1, which is the cosine itself. The turn goes
-        // on in lanes rather than read back from where it is kept, which would wait for the store.
-        by = Lanes{unit.x, unit.y, unit.z, 1} * Lanes{sine, sine, sine, cosine};
-        turn = BitCast<StoredRotation>(by);
-    } else {
-        by = LoadLanes(&turn.x);
-    }
-    const Lanes turned = NormalizeNearUnit(Compose(LoadLanes(&localRotation.x), by));
-    // A turn always changes the rotation, so there is no unchanged value to look for.
-    ChangeLocalRotation(Quaternion(turned[3], turned[0], turned[1], turned[2]));
+Lanes Transform::Normalized(Lanes rotation) {
+    const Quaternion normal = glm::normalize(Quaternion(rotation[3], rotation[0], rotation[1], rotation[2]));
+    return Lanes{normal.x, normal.y, normal.z, normal.w};
 }
 
 Vector3 Transform::ToParent(const Vector3& local) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/BitCast.h"
+#include "engine/base/Lanes.h"
 #include "engine/base/Math.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Object.h"
@@ -84,8 +85,31 @@ public:
     Vector3 EulerAngles() const;
     void SetEulerAngles(const Vector3& degrees);
     // Turns about an axis of this object's own space. The turn for the last (axis, degrees) is
-    // kept: an object spinning at a steady rate turns by the same amount every frame.
-    void Rotate(const Vector3& axis, float degrees);
+    // kept: an object spinning at a steady rate turns by the same amount every frame. The product
+    // and its normalisation run in lanes and give glm's bits (see Lanes.h); inline, as every spinning
+    // object turns every frame.
+    void Rotate(const Vector3& axis, float degrees) {
+        // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0.
+        // Only axes of some length are ever kept, so a match needs no look at the length.
+        Lanes by;
+        if (Math::SameBits(degrees, turnDegrees) && Math::SameBits(axis, turnAxis)) {
+            by = LoadLanes(&turn.x);
+        } else {
+            if (glm::dot(axis, axis) == 0) return;
+            by = KeepTurn(axis, degrees);
+        }
+        bool isNearUnit;
+        Lanes turned = NormalizeNearUnit(ComposeLanes(LoadLanes(&localRotation.x), by), isNearUnit);
+        if (!isNearUnit) turned = Normalized(turned);
+        // A turn always changes the rotation, so there is no unchanged value to look for.
+        localRotation = BitCast<StoredRotation>(turned);
+        constexpr std::int32_t ONE = 0x3f800000, NOT_SIGN = 0x7fffffff;
+        const LaneMask bits = BitsOf(turned);
+        const bool isIdentity = bits[3] == ONE && ((bits[0] | bits[1] | bits[2]) & NOT_SIGN) == 0;
+        form = static_cast<std::uint8_t>(isIdentity ? form | UNTURNED : form & ~UNTURNED);
+        isInverseStale = true;
+        MarkStale(STALE_ROTATION);
+    }
 
     // A point of this object's space in world space, and back.
     Vector3 TransformPoint(const Vector3& local) const;
@@ -131,6 +155,10 @@ private:
     void SetPositionByWalk(const Vector3& position);
     // Sets the local rotation and marks what it moves, without looking for an unchanged value.
     void ChangeLocalRotation(const Quaternion& rotation);
+    // Keeps the turn for a new (axis, degrees), the axis of some length, and gives it in lanes.
+    Lanes KeepTurn(const Vector3& axis, float degrees);
+    // glm::normalize, for a rotation whose squared length is not next to 1.
+    static Lanes Normalized(Lanes rotation);
     void MarkSubtreeStale();
     void Refresh(std::uint8_t parts) const;
     // One step of the walk between this object's space and its parent's.
