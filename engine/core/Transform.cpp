@@ -95,17 +95,20 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 Lanes Transform::KeepTurn(const Vector3& axis, float degrees) {
-    turnAxis = axis;
+    // A spin that speeds up or slows down keeps its axis: only a new one is normalised and kept.
+    if (!Math::SameBits(axis, turnAxis)) {
+        turnAxis = axis;
+        // A unit axis normalises to itself exactly, so the common case skips the square root.
+        const Vector3 unit = glm::dot(axis, axis) == 1 ? axis : glm::normalize(axis);
+        turnUnit = {unit.x, unit.y, unit.z, 1};
+    }
     turnDegrees = degrees;
-    // glm::angleAxis step by step, the sine and cosine first, so that no part of the axis waits
-    // across their call; it is read back from the kept copy.
+    // glm::angleAxis step by step: the unit axis times the sine, and the cosine times 1, which is the
+    // cosine itself. The turn goes back in lanes rather than read back from where it is kept, which
+    // would wait for the store.
     const float half = glm::radians(degrees) * 0.5f;
     const float sine = std::sin(half), cosine = std::cos(half);
-    // A unit axis normalises to itself exactly, so the common case skips the square root.
-    const Vector3 unit = glm::dot(turnAxis, turnAxis) == 1 ? turnAxis : glm::normalize(turnAxis);
-    // The axis times the sine, and the cosine times 1, which is the cosine itself. The turn goes
-    // back in lanes rather than read back from where it is kept, which would wait for the store.
-    const Lanes by = Lanes{unit.x, unit.y, unit.z, 1} * Lanes{sine, sine, sine, cosine};
+    const Lanes by = LoadLanes(&turnUnit.x) * Lanes{sine, sine, sine, cosine};
     turn = BitCast<StoredRotation>(by);
     return by;
 }

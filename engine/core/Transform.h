@@ -194,6 +194,10 @@ private:
     float turnDegrees = 0;
     Vector3 turnAxis{0, 0, 1};
     StoredRotation turn;
+    // The kept axis at unit length, and a 1 that carries the turn's cosine into its w.
+    struct {
+        float x = 0, y = 0, z = 1, w = 1;
+    } turnUnit;
     mutable Vector3 worldScale{1, 1, 1};
     std::vector<Transform*> children;
     Vector3 localScale{1, 1, 1};
