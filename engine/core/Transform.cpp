@@ -17,13 +17,6 @@ Transform::StoredRotation Transform::Store(const Quaternion& rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-inline void Transform::ChangeLocalRotation(const Quaternion& rotation) {
-    localRotation = Store(rotation);
-    form = static_cast<std::uint8_t>(Math::IsIdentity(rotation) ? form | UNTURNED : form & ~UNTURNED);
-    isInverseStale = true;
-    MarkStale(STALE_ROTATION);
-}
-
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     if (Math::SameBits(rotation, Load(localRotation))) return;
     ChangeLocalRotation(rotation);

@@ -102,13 +102,7 @@ public:
         Lanes turned = NormalizeNearUnit(ComposeLanes(LoadLanes(&localRotation.x), by), isNearUnit);
         if (!isNearUnit) turned = Normalized(turned);
         // A turn always changes the rotation, so there is no unchanged value to look for.
-        localRotation = BitCast<StoredRotation>(turned);
-        constexpr std::int32_t ONE = 0x3f800000, NOT_SIGN = 0x7fffffff;
-        const LaneMask bits = BitsOf(turned);
-        const bool isIdentity = bits[3] == ONE && ((bits[0] | bits[1] | bits[2]) & NOT_SIGN) == 0;
-        form = static_cast<std::uint8_t>(isIdentity ? form | UNTURNED : form & ~UNTURNED);
-        isInverseStale = true;
-        MarkStale(STALE_ROTATION);
+        ChangeLocalRotation(Quaternion(turned[3], turned[0], turned[1], turned[2]));
     }
 
     // A point of this object's space in world space, and back.
@@ -154,7 +148,12 @@ private:
     void MarkChildrenStale();
     void SetPositionByWalk(const Vector3& position);
     // Sets the local rotation and marks what it moves, without looking for an unchanged value.
-    void ChangeLocalRotation(const Quaternion& rotation);
+    void ChangeLocalRotation(const Quaternion& rotation) {
+        localRotation = {rotation.x, rotation.y, rotation.z, rotation.w};
+        form = static_cast<std::uint8_t>(Math::IsIdentity(rotation) ? form | UNTURNED : form & ~UNTURNED);
+        isInverseStale = true;
+        MarkStale(STALE_ROTATION);
+    }
     // Keeps the turn for a new (axis, degrees), the axis of some length, and gives it in lanes.
     Lanes KeepTurn(const Vector3& axis, float degrees);
     // glm::normalize, for a rotation whose squared length is not next to 1.
