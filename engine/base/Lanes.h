@@ -39,7 +39,6 @@ inline std::uint32_t LaneBits(LaneMask mask) {
 #endif
 }
 
-
 // glm's p * q to the bit, for rotations in lanes in the order they are kept (x, y, z, w), in far
 // fewer instructions than glm's one-number-at-a-time code. Each lane adds the same products in the
 // same order as glm's line for that number; the two products that w subtracts where the others add

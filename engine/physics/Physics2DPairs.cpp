@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -172,8 +171,7 @@ void Physics2D::Meet(Listed& areaA, Listed& areaB) {
 }
 
 namespace {
-// Four columns side by side, in lanes (engine/base/Lanes.h).
-// The lanes of the columns from first that meet the bounds, one bit each.
+// The lanes of the four columns from first that meet the bounds, one bit each (engine/base/Lanes.h).
 uint32_t MeetingLanes(const float* const column[4], uint32_t first, const Lanes& lowX, const Lanes& lowY,
                       const Lanes& highX, const Lanes& highY) {
     return LaneBits((LoadLanes(column[0] + first) < highX) & (lowX < LoadLanes(column[2] + first)) &
