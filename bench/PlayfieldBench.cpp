@@ -4,9 +4,11 @@
 // objects, behaviours and trigger pairs cost over the bare arithmetic. The population holds
 // steady however long the run: pickups are topped up (never the bullet pickup, whose catch clones
 // an emitter) and any emitter beyond the first is retired, both outside the timed work; the
-// counters give the population measured during the timed frames. The clock stops only for that
-// upkeep (about every other check): stopping and starting it reads the thread's CPU time, a system
-// call of about 1 µs here, while counting the pools between two frames costs a few nanoseconds.
+// counters give the population measured during the timed frames. The frames are timed by hand on a
+// steady clock, in stretches between two looks at the population: the benchmark's own pause reads
+// the thread's CPU time, a system call of about 1 µs here, and its resume's read lands in the timed
+// frames, where it would add 1.5 % to a frame; a steady clock's read costs about 30 ns, and counting
+// the pools about 2,000 instructions, 1 % of the frames between two looks.
 //
 //   build/skelmo_bench --benchmark_filter=Playfield
 //
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -207,24 +210,32 @@ struct BusyGame : BenchGame {
 };
 
 void PlayfieldBusyFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     BusyGame game;
-    int frame = 0;
+    benchmark::IterationCount frame = 0;
     long long blocks = 0, pickups = 0, bullets = 0, samples = 0, upkeeps = 0;
+    // The stretch of frames since the last look goes into the run's time at each look and at the
+    // last frame; the benchmark only sums the times it is given.
+    Clock::time_point stretch = Clock::now();
+    const auto endStretch = [&] {
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - stretch).count());
+    };
     for (auto _ : state) {
         if (++frame % TOP_UP_EVERY == 0) {
+            endStretch();
             const Population now = game.countsDiffer ? Count(game.engine) : game.countPooled();
             blocks += now.blocks;
             pickups += now.pickups;
             bullets += now.bullets;
             samples++;
             if (NeedsUpkeep(now)) {
-                state.PauseTiming();
                 Maintain(now);
                 upkeeps++;
-                state.ResumeTiming();
             }
+            stretch = Clock::now();
         }
         game.engine.Step(FRAME);
+        if (frame == state.max_iterations) endStretch();
     }
     // The population of the timed frames (sampled between them), and of the warm-up the flat loop copies.
     const auto mean = [&](long long sum, int warm) {
@@ -234,11 +245,11 @@ void PlayfieldBusyFrame(benchmark::State& state) {
     state.counters["pickups"] = mean(pickups, game.average.pickups);
     state.counters["bullets"] = mean(bullets, game.average.bullets);
     state.counters["warmBullets"] = game.average.bullets;
-    // Checks that needed a top-up or a retired emitter, so stopped the clock.
+    // Looks that needed a top-up or a retired emitter.
     state.counters["upkeeps"] = samples ? static_cast<double>(upkeeps) / static_cast<double>(samples) : 0;
     state.counters["alive"] = Player::Instance && Player::Instance->IsAlive() ? 1 : 0;
 }
-BENCHMARK(PlayfieldBusyFrame)->Unit(benchmark::kMicrosecond)->Apply([](benchmark::internal::Benchmark* bench) {
+BENCHMARK(PlayfieldBusyFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Apply([](benchmark::internal::Benchmark* bench) {
     if (const char* frames = std::getenv("SKELMO_BENCH_FRAMES")) bench->Iterations(std::atoll(frames));
 });
 

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/base/BitCast.h"
+#include "engine/base/Lanes.h"
 #include "engine/base/Vector.h"
 
 namespace Math {
@@ -51,13 +52,14 @@ inline unsigned PlainBit(float f) {
     const auto bits = BitCast<std::uint32_t>(f);
     return static_cast<unsigned>((bits & 0x7fffffffu) < 0x7f800000u) & static_cast<unsigned>(bits != 0x80000000u);
 }
-// v - v is +0 for every finite v and a NaN otherwise, so one sum tells whether all three are finite;
-// a negative zero is the one pattern left to look for.
+// The three numbers' bits tested side by side in lanes (the fourth lane is +0, which is plain): a
+// number that is not finite has an exponent of all ones, and a negative zero is the sign bit alone.
+// It guards the short ways of the transforms that move every frame.
 inline bool IsPlain(const Vector3& v) {
-    constexpr std::uint32_t NEGATIVE_ZERO = 0x80000000u;
-    const bool isFinite = (v.x - v.x) + (v.y - v.y) + (v.z - v.z) == 0;
-    return isFinite && BitCast<std::uint32_t>(v.x) != NEGATIVE_ZERO && BitCast<std::uint32_t>(v.y) != NEGATIVE_ZERO &&
-           BitCast<std::uint32_t>(v.z) != NEGATIVE_ZERO;
+    const LaneMask bits = BitsOf(Lanes{v.x, v.y, v.z, 0.0f});
+    const LaneMask isNotFinite = (bits & INT32_MAX) >= 0x7f800000;
+    const LaneMask isNegativeZero = bits == INT32_MIN;
+    return LaneBits(isNotFinite | isNegativeZero) == 0;
 }
 inline bool IsPlain(const Quaternion& q) {
     return (PlainBit(q.x) & PlainBit(q.y) & PlainBit(q.z) & PlainBit(q.w)) != 0;
