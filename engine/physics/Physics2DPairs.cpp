@@ -77,10 +77,11 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
 namespace {
 // The x and y at from, twice over: x, y, x, y.
 Lanes Twice(const void* from) {
-    using Two = float __attribute__((vector_size(8)));
-    Two two;
-    std::memcpy(&two, from, sizeof two);
-    return __builtin_shufflevector(two, two, 0, 1, 0, 1);
+    // The pair as one 8-byte number: one load, and one copy to the high half.
+    using Halves = double __attribute__((vector_size(16)));
+    double pair;
+    std::memcpy(&pair, from, sizeof pair);
+    return BitCast<Lanes>(Halves{pair, pair});
 }
 } // namespace
 
@@ -97,9 +98,12 @@ Lanes Twice(const void* from) {
         area.isPlaced = false;
         return relayered();
     }
-    const uint64_t sizeBits = collider.shape == Collider2D::Shape::Circle
-                                  ? BitCast<uint32_t>(static_cast<const CircleCollider2D&>(collider).radius)
-                                  : BitCast<uint64_t>(static_cast<const BoxCollider2D&>(collider).size);
+    // Boxes are most areas: theirs is the way without a jump.
+    uint64_t sizeBits;
+    if (collider.shape == Collider2D::Shape::Box) [[likely]]
+        sizeBits = BitCast<uint64_t>(static_cast<const BoxCollider2D&>(collider).size);
+    else
+        sizeBits = BitCast<uint32_t>(static_cast<const CircleCollider2D&>(collider).radius);
     const uint64_t offsetBits = BitCast<uint64_t>(collider.offset);
     const Transform& transform = object.transform;
     const uint32_t stamp = transform.WorldStamp();
@@ -114,17 +118,21 @@ Lanes Twice(const void* from) {
         BitCast<uint32_t>(scale.z) != area.scale[2]) [[unlikely]] {
         area.sizeBits = sizeBits;
         Remeasure(area);
+        // An area not yet placed has no size to keep, so it always comes this way.
+        area.isPlaced = true;
     }
     area.isExact = false;
-    area.isPlaced = true;
     area.worldStamp = stamp;
     area.offsetBits = offsetBits;
     // Without an offset (either zero counts) the centre is the cached world position: the same
     // point as the walk. The shape's centre is written with its exact bounds, for the few areas
     // whose loose ones meet.
     constexpr uint64_t NOT_SIGNS = 0x7fffffff7fffffffu;
-    const Vector3 centre = (offsetBits & NOT_SIGNS) != 0 ? transform.TransformPoint(Vector3(collider.offset, 0))
-                                                         : transform.Position();
+    Vector3 centre;
+    if ((offsetBits & NOT_SIGNS) == 0) [[likely]]
+        centre = transform.Position();
+    else
+        centre = transform.TransformPoint(Vector3(collider.offset, 0));
     // The high sides negated: -x - loose is -(x + loose) to the bit but for a zero's sign, which no
     // compare sees.
     constexpr LaneMask HIGH_SIGNS = {0, 0, INT32_MIN, INT32_MIN};
@@ -226,11 +234,13 @@ uint32_t FirstLanes(uint32_t count) {
     const Column* const bounds = columns.bounds.data();
     const Lanes partner = Partner(LoadColumn(&bounds[a]));
     // The empty columns after the last group keep every read of four within the columns; lanes
-    // past the end are masked off.
-    for (uint32_t b = begin; b < end; b += LANES) {
-        uint32_t lanes = MeetingColumns(&bounds[b], partner);
+    // past the end are masked off. Stepped by address, so the loop keeps no index beside it.
+    const Column* const last = bounds + end;
+    for (const Column* four = bounds + begin; four < last; four += LANES) {
+        uint32_t lanes = MeetingColumns(four, partner);
         // Almost always none of the four: one branch for them.
         if (lanes == 0) continue;
+        const auto b = static_cast<uint32_t>(four - bounds);
         for (lanes &= FirstLanes(end - b); lanes != 0; lanes &= lanes - 1)
             Meet(listed[columns.slot[a]], listed[columns.slot[b + static_cast<uint32_t>(std::countr_zero(lanes))]]);
     }
@@ -270,9 +280,11 @@ void Physics2D::MeetGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uint
         all = each < all ? each : all;
     }
     const Lanes partner = Partner(all);
-    for (uint32_t b = beginB; b < endB; b += LANES) {
-        uint32_t lanes = MeetingColumns(&bounds[b], partner);
+    const Column* const last = bounds + endB;
+    for (const Column* four = bounds + beginB; four < last; four += LANES) {
+        uint32_t lanes = MeetingColumns(four, partner);
         if (lanes == 0) continue;
+        const auto b = static_cast<uint32_t>(four - bounds);
         for (lanes &= FirstLanes(endB - b); lanes != 0; lanes &= lanes - 1)
             MeetColumns(b + static_cast<uint32_t>(std::countr_zero(lanes)), beginA, endA);
     }
