@@ -24,22 +24,24 @@ public:
 
     template <typename Call> void Run(Call&& call) {
         // Only Add, Remove and Clear change the entries, and each bumps the version: while it holds,
-        // the count holds too.
-        std::size_t count = entries.size();
-        std::size_t i = 0;
-        while (i < count) {
-            Behaviour* const behaviour = entries[i].behaviour;
-            const std::uint64_t sequence = entries[i].sequence;
-            // The next behaviour is fetched while this one runs: each lies elsewhere in memory, and
-            // the call cannot begin before its object and table have arrived.
-            if (i + 1 < count) __builtin_prefetch(entries[i + 1].behaviour);
-            const std::uint32_t before = version;
-            call(*behaviour);
-            if (version == before) {
-                ++i;
-            } else {
-                i = After(sequence);
-                count = entries.size();
+        // the entries stay where they are, so the walk keeps its place by pointer and reloads
+        // nothing but the version after each call.
+        for (std::size_t from = 0;;) {
+            const std::uint32_t unchanged = version;
+            const Entry* at = entries.data() + from;
+            const Entry* const end = entries.data() + entries.size();
+            for (;; ++at) {
+                if (at >= end) return;
+                Behaviour* const behaviour = at->behaviour;
+                const std::uint64_t sequence = at->sequence;
+                // The next behaviour is fetched while this one runs: each lies elsewhere in memory,
+                // and the call cannot begin before its object and table have arrived.
+                if (at + 1 < end) __builtin_prefetch(at[1].behaviour);
+                call(*behaviour);
+                if (version != unchanged) {
+                    from = After(sequence);
+                    break;
+                }
             }
         }
     }

@@ -4,6 +4,8 @@
 // along the box's own axes; lifting the finger levels it and stops the box. Every frame, in play
 // or not, a box that has left the screen at either side dies.
 
+#include <cstdint>
+
 #include "engine/base/Math.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/base/Vector.h"
@@ -41,12 +43,19 @@ private:
     Quaternion level = Math::Euler(0, 0, 0);
     Quaternion tiltLeft = Math::Euler(0, 0, TILT_ANGLE);
     Quaternion tiltRight = Math::Euler(0, 0, -TILT_ANGLE);
-    // The last blend of the tilt, from what it was made (matched by bits) and what it gave.
+    // The last blend of the tilt, from what it was made (the rotation and factor matched by bits,
+    // the target, one of the three above, by which one it is) and what it gave.
     struct Blend {
-        Quaternion from{0, 0, 0, 0}, to{0, 0, 0, 0};
+        Quaternion from{0, 0, 0, 0};
+        const Quaternion* to = nullptr;
         float factor = 0;
         Quaternion result{1, 0, 0, 0};
+        // The blend gave back the rotation it started from.
+        bool isSteady = false;
         bool IsFor(const Quaternion& a, const Quaternion& b, float t) const;
     };
     Blend tilt;
+    // The box transform last found with a plain local position and rotation, and its stamp then.
+    const Transform* plainSlider = nullptr;
+    std::uint32_t plainStamp = 0;
 };

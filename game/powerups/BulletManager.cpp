@@ -76,24 +76,36 @@ void BulletManager::Update() {
     }
 
     const float top = CameraService::screenHeight;
-    const float rise = bulletMoveSpeed * dt;
+    // Every bullet rises by the same step, turned by its own rotation. The identity turns a plain
+    // step to itself, so whether the step is plain is asked once, and an unturned bullet (the usual
+    // one) takes the step as it is.
+    const Vector3 rise{0, bulletMoveSpeed * dt, 0};
+    const bool isPlainRise = Math::IsPlain(rise);
     // The bullets of the pool's first len entries that are active, in pool order; one found back in
     // the pool leaves the list. Those beyond len (fired before the emitter last went back to its
-    // pool) wait for the next shot to bring them into the sweep again.
+    // pool) wait for the next shot to bring them into the sweep again. Switching a bullet off
+    // changes neither list, so the sweep holds on to where they are.
+    const std::uint32_t swept = static_cast<std::uint32_t>(len);
+    const Ref<GameObject>* const pool = bulletList.data();
+    std::uint32_t* const listed = inFlight.data();
+    const std::size_t count = inFlight.size();
     std::size_t kept = 0;
-    for (const std::uint32_t i : inFlight) {
-        if (i >= static_cast<std::uint32_t>(len)) {
-            inFlight[kept++] = i;
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::uint32_t i = listed[n];
+        if (i >= swept) {
+            listed[kept++] = i;
             continue;
         }
-        GameObject* bullet = bulletList[i].Get();
+        GameObject* bullet = pool[i].Get();
         if (!bullet || !bullet->ActiveSelf()) continue;
         Transform& transform = bullet->transform;
-        transform.SetPosition(transform.Position() + Math::Turn(transform.Rotation(), {0, rise, 0}));
+        const Quaternion turn = transform.Rotation();
+        const Vector3 step = isPlainRise && Math::IsIdentity(turn) ? rise : Math::Turn(turn, rise);
+        transform.SetPosition(transform.Position() + step);
         if (transform.Position().y > top)
             bullet->SetActive(false);
         else
-            inFlight[kept++] = i;
+            listed[kept++] = i;
     }
     inFlight.resize(kept);
 }
