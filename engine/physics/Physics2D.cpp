@@ -119,51 +119,27 @@ void Physics2D::Unlist(Collider2D& collider) {
 }
 
 void Physics2D::Columns::Reserve(std::size_t count) {
-    lowX.reserve(count);
-    lowY.reserve(count);
-    highX.reserve(count);
-    highY.reserve(count);
+    bounds.reserve(count);
     slot.reserve(count);
 }
 
-void Physics2D::Columns::Bounds::Empty(std::size_t at) const {
+void Physics2D::Column::Empty() {
     constexpr float INF = std::numeric_limits<float>::infinity();
-    lowX[at] = INF;
-    lowY[at] = INF;
-    highX[at] = -INF;
-    highY[at] = -INF;
-}
-
-void Physics2D::Columns::Empty(std::size_t at) {
-    Storage().Empty(at);
-}
-
-Physics2D::Columns::Bounds Physics2D::Columns::Storage() {
-    return {lowX.data(), lowY.data(), highX.data(), highY.data()};
+    *this = {{INF, INF}, {INF, INF}};
 }
 
 void Physics2D::Columns::Add() {
-    lowX.push_back(0);
-    lowY.push_back(0);
-    highX.push_back(0);
-    highY.push_back(0);
+    bounds.emplace_back().Empty();
     slot.push_back(0);
-    Empty(slot.size() - 1);
 }
 
 void Physics2D::Columns::Drop() {
-    lowX.pop_back();
-    lowY.pop_back();
-    highX.pop_back();
-    highY.pop_back();
+    bounds.pop_back();
     slot.pop_back();
 }
 
 void Physics2D::MoveColumn(uint32_t from, uint32_t to) {
-    columns.lowX[to] = columns.lowX[from];
-    columns.lowY[to] = columns.lowY[from];
-    columns.highX[to] = columns.highX[from];
-    columns.highY[to] = columns.highY[from];
+    columns.bounds[to] = columns.bounds[from];
     columns.slot[to] = columns.slot[from];
     listed[columns.slot[to]].column = to;
 }
@@ -184,7 +160,7 @@ uint32_t Physics2D::Group(int layer, uint32_t slot) {
     for (auto each = static_cast<std::size_t>(layer) + 1; each <= LAYER_COUNT; ++each)
         groupStart[each]++;
     occupied |= layerBit;
-    columns.Empty(free);
+    columns.bounds[free].Empty();
     columns.slot[free] = slot;
     return free;
 }
@@ -206,7 +182,7 @@ void Physics2D::Ungroup(int layer, uint32_t column) {
     if (groupStart[static_cast<std::size_t>(layer)] == groupStart[static_cast<std::size_t>(layer) + 1])
         occupied &= ~layerBit;
     // The columns end with as many empty ones as before.
-    columns.Empty(free);
+    columns.bounds[free].Empty();
     columns.Drop();
 }
 

@@ -158,21 +158,23 @@ private:
         Shape shape{};
     };
     static_assert(offsetof(Listed, turn) <= alignof(Listed), "what placing reads of an area fits one line");
-    // The bounds of every listed area in columns, the areas of one layer side by side: bounds that
-    // hold the shape however it turns (low and high x, then y), and the area's slot in the list.
-    // A disabled area's bounds are empty and meet nothing. Empty columns after the last let the
-    // pair test read four at a time past the end of any group.
+    // The bounds of one area, in a column of the table below: low x and y, then high x and y
+    // negated, so that one less-than of four lanes tests all four sides of a pair (Physics2DPairs.cpp).
+    // Bounds that hold the shape however it turns; an empty column (all +inf) meets nothing.
+    struct alignas(16) Column {
+        float low[2];
+        float negatedHigh[2];
+        float High(int axis) const { return -negatedHigh[axis]; }
+        void Empty();
+    };
+    static_assert(sizeof(Column) == 4 * sizeof(float), "a column is read as four lanes");
+    // The bounds of every listed area, the areas of one layer side by side, and each area's slot in
+    // the list. A disabled area's column is empty. Empty columns after the last let the pair test
+    // read four at a time past the end of any group.
     struct Columns {
-        std::vector<float> lowX, lowY, highX, highY;
+        std::vector<Column> bounds;
         std::vector<uint32_t> slot;
-        // Where the bounds are, for a loop that writes them without moving any column.
-        struct Bounds {
-            float *lowX, *lowY, *highX, *highY;
-            void Empty(std::size_t at) const;
-        };
-        Bounds Storage();
         void Reserve(std::size_t count);
-        void Empty(std::size_t at);
         // One more empty column at the end, or one fewer.
         void Add();
         void Drop();
@@ -210,7 +212,7 @@ private:
     // Brings an enabled area's centre, size and bounds up to date (kept while nothing they are
     // built from changed); a disabled one's bounds are emptied. Returns other than 0 if the area's
     // object changed layer.
-    uint32_t Place(Listed& area, const Columns::Bounds& bounds);
+    uint32_t Place(Listed& area, Column* bounds);
     // The size and loose extent of an area whose size or scale changed: kept out of the loop that
     // places the areas, which runs it rarely.
     static void Remeasure(Listed& area);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -13,6 +14,10 @@
 #include "engine/base/Lanes.h"
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 inline Vector2 Physics2D::CentreOf(const Collider2D& collider, const Transform& transform) {
     // Without an offset (either zero counts) the centre is the cached world position: the same
@@ -69,18 +74,28 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     area.isOriented = false;
 }
 
+namespace {
+// The x and y at from, twice over: x, y, x, y.
+Lanes Twice(const void* from) {
+    using Two = float __attribute__((vector_size(8)));
+    Two two;
+    std::memcpy(&two, from, sizeof two);
+    return __builtin_shufflevector(two, two, 0, 1, 0, 1);
+}
+} // namespace
+
 // Inlined into the one loop that calls it: a call for each area cost a fifth of placing it.
-[[gnu::always_inline]] inline uint32_t Physics2D::Place(Listed& area, const Columns::Bounds& bounds) {
+[[gnu::always_inline]] inline uint32_t Physics2D::Place(Listed& area, Column* bounds) {
     const Collider2D& collider = *area.collider;
     const GameObject& object = *area.object;
-    const uint32_t column = area.column;
     // The layer is the object's to change at any time; its column follows after all are placed.
-    const auto isRelayered = static_cast<uint32_t>(object.layer) ^ area.layer;
+    // It is read last on every path, so that nothing of it is kept across the rare calls below.
+    const auto relayered = [&] { return static_cast<uint32_t>(object.layer) ^ area.layer; };
     if (!collider.enabled) [[unlikely]] {
-        bounds.Empty(column);
+        bounds[area.column].Empty();
         // The column no longer holds the bounds: they are made again when the area is enabled.
         area.isPlaced = false;
-        return isRelayered;
+        return relayered();
     }
     const uint64_t sizeBits = collider.shape == Collider2D::Shape::Circle
                                   ? BitCast<uint32_t>(static_cast<const CircleCollider2D&>(collider).radius)
@@ -90,7 +105,7 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     const uint32_t stamp = transform.WorldStamp();
     const bool isSameSize = area.isPlaced && sizeBits == area.sizeBits;
     // Most areas move every frame: for them the stamp alone decides.
-    if (stamp == area.worldStamp && isSameSize && offsetBits == area.offsetBits) return isRelayered;
+    if (stamp == area.worldStamp && isSameSize && offsetBits == area.offsetBits) return relayered();
     // Reading the world values refreshes them; it does not change the stamp.
     const Vector3 scale = transform.LossyScale();
     // Value by value, not as one block of memory: a block read of values just stored one at a
@@ -100,21 +115,23 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
         area.sizeBits = sizeBits;
         Remeasure(area);
     }
+    area.isExact = false;
+    area.isPlaced = true;
+    area.worldStamp = stamp;
+    area.offsetBits = offsetBits;
     // Without an offset (either zero counts) the centre is the cached world position: the same
     // point as the walk. The shape's centre is written with its exact bounds, for the few areas
     // whose loose ones meet.
     constexpr uint64_t NOT_SIGNS = 0x7fffffff7fffffffu;
     const Vector3 centre = (offsetBits & NOT_SIGNS) != 0 ? transform.TransformPoint(Vector3(collider.offset, 0))
                                                          : transform.Position();
-    bounds.lowX[column] = centre.x - area.loose.x;
-    bounds.highX[column] = centre.x + area.loose.x;
-    bounds.lowY[column] = centre.y - area.loose.y;
-    bounds.highY[column] = centre.y + area.loose.y;
-    area.isExact = false;
-    area.isPlaced = true;
-    area.worldStamp = stamp;
-    area.offsetBits = offsetBits;
-    return isRelayered;
+    // The high sides negated: -x - loose is -(x + loose) to the bit but for a zero's sign, which no
+    // compare sees.
+    constexpr LaneMask HIGH_SIGNS = {0, 0, INT32_MIN, INT32_MIN};
+    const Lanes centres = BitCast<Lanes>(BitsOf(Twice(&centre)) ^ HIGH_SIGNS);
+    const Lanes column = centres - Twice(&area.loose);
+    std::memcpy(&bounds[area.column], &column, sizeof column);
+    return relayered();
 }
 
 void Physics2D::Relayer() {
@@ -122,15 +139,11 @@ void Physics2D::Relayer() {
         Listed& area = listed[slot];
         const int layer = area.object->layer;
         if (layer == area.layer) continue;
-        const uint32_t from = area.column;
-        const float kept[4] = {columns.lowX[from], columns.lowY[from], columns.highX[from], columns.highY[from]};
-        Ungroup(area.layer, from);
+        const Column kept = columns.bounds[area.column];
+        Ungroup(area.layer, area.column);
         area.layer = static_cast<uint8_t>(layer);
-        const uint32_t to = area.column = Group(layer, slot);
-        columns.lowX[to] = kept[0];
-        columns.lowY[to] = kept[1];
-        columns.highX[to] = kept[2];
-        columns.highY[to] = kept[3];
+        area.column = Group(layer, slot);
+        columns.bounds[area.column] = kept;
     }
 }
 
@@ -171,11 +184,35 @@ void Physics2D::Meet(Listed& areaA, Listed& areaB) {
 }
 
 namespace {
-// The lanes of the four columns from first that meet the bounds, one bit each (engine/base/Lanes.h).
-uint32_t MeetingLanes(const float* const column[4], uint32_t first, const Lanes& lowX, const Lanes& lowY,
-                      const Lanes& highX, const Lanes& highY) {
-    return LaneBits((LoadLanes(column[0] + first) < highX) & (lowX < LoadLanes(column[2] + first)) &
-                    (LoadLanes(column[1] + first) < highY) & (lowY < LoadLanes(column[3] + first)));
+// Column i from first, its four numbers in four lanes.
+Lanes LoadColumn(const void* first, std::size_t i = 0) {
+    Lanes lanes;
+    std::memcpy(&lanes, static_cast<const unsigned char*>(first) + i * sizeof lanes, sizeof lanes);
+    return lanes;
+}
+
+// What a column's bounds meet, in the same four lanes: its high x and y, then its low x and y
+// negated. A column meets another where each of its lanes is below the other's partner: its lows
+// below the other's highs, and its negated highs below the other's negated lows.
+Lanes Partner(Lanes column) {
+    return -__builtin_shufflevector(column, column, 2, 3, 0, 1);
+}
+
+// Bit i: column first + i meets the partner, all four lanes of it (engine/base/Lanes.h).
+uint32_t MeetingColumns(const void* first, Lanes partner) {
+    const LaneMask column0 = LoadColumn(first, 0) < partner, column1 = LoadColumn(first, 1) < partner;
+    const LaneMask column2 = LoadColumn(first, 2) < partner, column3 = LoadColumn(first, 3) < partner;
+#if defined(__SSE2__)
+    // Each column's four answers narrowed to four bytes of one lane, which is all ones only where
+    // all four are.
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(BitCast<__m128i>(column0), BitCast<__m128i>(column1)),
+                                          _mm_packs_epi32(BitCast<__m128i>(column2), BitCast<__m128i>(column3)));
+    return LaneBits(BitCast<LaneMask>(_mm_cmpeq_epi32(bytes, _mm_set1_epi32(-1))));
+#else
+    constexpr uint32_t ALL = 0xf;
+    return static_cast<uint32_t>(LaneBits(column0) == ALL) | static_cast<uint32_t>(LaneBits(column1) == ALL) << 1 |
+           static_cast<uint32_t>(LaneBits(column2) == ALL) << 2 | static_cast<uint32_t>(LaneBits(column3) == ALL) << 3;
+#endif
 }
 
 // Bits 0 to count - 1, for the part of a group in its last four columns.
@@ -185,15 +222,13 @@ uint32_t FirstLanes(uint32_t count) {
 } // namespace
 
 [[gnu::always_inline]] inline void Physics2D::MeetColumns(uint32_t a, uint32_t begin, uint32_t end) {
-    // Meet reads and writes neither the columns nor their addresses, so these stay in registers.
-    const float* const column[4] = {columns.lowX.data(), columns.lowY.data(), columns.highX.data(),
-                                    columns.highY.data()};
-    const Lanes lowX = Broadcast(column[0][a]), lowY = Broadcast(column[1][a]);
-    const Lanes highX = Broadcast(column[2][a]), highY = Broadcast(column[3][a]);
+    // Meet reads and writes neither the columns nor their address, so it stays in a register.
+    const Column* const bounds = columns.bounds.data();
+    const Lanes partner = Partner(LoadColumn(&bounds[a]));
     // The empty columns after the last group keep every read of four within the columns; lanes
     // past the end are masked off.
     for (uint32_t b = begin; b < end; b += LANES) {
-        uint32_t lanes = MeetingLanes(column, b, lowX, lowY, highX, highY);
+        uint32_t lanes = MeetingColumns(&bounds[b], partner);
         // Almost always none of the four: one branch for them.
         if (lanes == 0) continue;
         for (lanes &= FirstLanes(end - b); lanes != 0; lanes &= lanes - 1)
@@ -225,21 +260,18 @@ void Physics2D::MeetGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uint
         return;
     }
     // Only the larger group's areas within the bounds of the whole smaller group can meet any of
-    // it: those few are tested against each of the smaller group's areas.
-    const float* const column[4] = {columns.lowX.data(), columns.lowY.data(), columns.highX.data(),
-                                    columns.highY.data()};
-    constexpr float INF = std::numeric_limits<float>::infinity();
-    float lowX = INF, lowY = INF, highX = -INF, highY = -INF;
-    for (uint32_t a = beginA; a < endA; ++a) {
-        lowX = std::min(lowX, column[0][a]);
-        lowY = std::min(lowY, column[1][a]);
-        highX = std::max(highX, column[2][a]);
-        highY = std::max(highY, column[3][a]);
+    // it: those few are tested against each of the smaller group's areas. The least of each lane
+    // is the least low and the greatest high; a lane that is not a number is passed over, as the
+    // area with it meets nothing.
+    const Column* const bounds = columns.bounds.data();
+    Lanes all = LoadColumn(&bounds[beginA]);
+    for (uint32_t a = beginA + 1; a < endA; ++a) {
+        const Lanes each = LoadColumn(&bounds[a]);
+        all = each < all ? each : all;
     }
-    const Lanes allLowX = Broadcast(lowX), allLowY = Broadcast(lowY);
-    const Lanes allHighX = Broadcast(highX), allHighY = Broadcast(highY);
+    const Lanes partner = Partner(all);
     for (uint32_t b = beginB; b < endB; b += LANES) {
-        uint32_t lanes = MeetingLanes(column, b, allLowX, allLowY, allHighX, allHighY);
+        uint32_t lanes = MeetingColumns(&bounds[b], partner);
         if (lanes == 0) continue;
         for (lanes &= FirstLanes(endB - b); lanes != 0; lanes &= lanes - 1)
             MeetColumns(b + static_cast<uint32_t>(std::countr_zero(lanes)), beginA, endA);
@@ -250,15 +282,17 @@ void Physics2D::SweepGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uin
     constexpr float INF = std::numeric_limits<float>::infinity();
     float low[2] = {INF, INF}, high[2] = {-INF, -INF};
     sweeping.clear();
+    const std::vector<Column>& bounds = columns.bounds;
     const auto gather = [&](uint32_t begin, uint32_t end, bool isSecond) {
         for (uint32_t column = begin; column < end; ++column) {
+            const Column& each = bounds[column];
             // An empty column meets nothing.
-            if (!(columns.lowX[column] <= columns.highX[column])) continue;
+            if (!(each.low[0] <= each.High(0))) continue;
             sweeping.push_back({0, 0, column, isSecond});
-            low[0] = std::min(low[0], columns.lowX[column]);
-            high[0] = std::max(high[0], columns.lowX[column]);
-            low[1] = std::min(low[1], columns.lowY[column]);
-            high[1] = std::max(high[1], columns.lowY[column]);
+            low[0] = std::min(low[0], each.low[0]);
+            high[0] = std::max(high[0], each.low[0]);
+            low[1] = std::min(low[1], each.low[1]);
+            high[1] = std::max(high[1], each.low[1]);
         }
     };
     gather(beginA, endA, false);
@@ -266,14 +300,11 @@ void Physics2D::SweepGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uin
     if (!isOneGroup) gather(beginB, endB, true);
     // Along the axis on which the areas spread wider, so that a column of bullets does not make
     // every bullet a candidate for every other.
-    const bool isAlongY = high[1] - low[1] > high[0] - low[0];
-    const std::vector<float>& lowAlong = isAlongY ? columns.lowY : columns.lowX;
-    const std::vector<float>& highAlong = isAlongY ? columns.highY : columns.highX;
-    const std::vector<float>& lowAcross = isAlongY ? columns.lowX : columns.lowY;
-    const std::vector<float>& highAcross = isAlongY ? columns.highX : columns.highY;
+    const int along = high[1] - low[1] > high[0] - low[0] ? 1 : 0;
+    const int across = 1 - along;
     for (SweepEntry& entry : sweeping) {
-        entry.low = lowAlong[entry.column];
-        entry.high = highAlong[entry.column];
+        entry.low = bounds[entry.column].low[along];
+        entry.high = bounds[entry.column].High(along);
     }
     std::sort(sweeping.begin(), sweeping.end(), [](const SweepEntry& l, const SweepEntry& r) { return l.low < r.low; });
     for (std::size_t i = 0; i < sweeping.size(); ++i) {
@@ -281,7 +312,9 @@ void Physics2D::SweepGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uin
         for (std::size_t j = i + 1; j < sweeping.size() && sweeping[j].low < a.high; ++j) {
             const SweepEntry& b = sweeping[j];
             if (!isOneGroup && a.isSecond == b.isSecond) continue;
-            if (lowAcross[b.column] < highAcross[a.column] && lowAcross[a.column] < highAcross[b.column])
+            const Column& boundsA = bounds[a.column];
+            const Column& boundsB = bounds[b.column];
+            if (boundsB.low[across] < boundsA.High(across) && boundsA.low[across] < boundsB.High(across))
                 Meet(listed[columns.slot[a.column]], listed[columns.slot[b.column]]);
         }
     }
@@ -290,7 +323,7 @@ void Physics2D::SweepGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uin
 void Physics2D::FindPairs() {
     // In slot order, so that the areas are read in sequence. Placing moves no column, so the
     // columns' storage is looked up once.
-    const Columns::Bounds bounds = columns.Storage();
+    Column* const bounds = columns.bounds.data();
     uint32_t isRelayered = 0;
     for (Listed& area : listed)
         isRelayered |= Place(area, bounds);
