@@ -14,9 +14,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // Out of line: only the hook passes call these three, on behaviours that override them, and a
+    // default the compiler can see would have it test for it before every call.
+    virtual void Start();
+    virtual void Update();
+    virtual void FixedUpdate();
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool isPaused) { (void)isPaused; }
     // The first frame in which this object's trigger area and another's overlap.

@@ -23,27 +23,9 @@ public:
     void Reserve(std::size_t count);
 
     template <typename Call> void Run(Call&& call) {
-        // Only Add, Remove and Clear change the entries, and each bumps the version: while it holds,
-        // the entries stay where they are, so the walk keeps its place by pointer and reloads
-        // nothing but the version after each call.
-        for (std::size_t from = 0;;) {
-            const std::uint32_t unchanged = version;
-            const Entry* at = entries.data() + from;
-            const Entry* const end = entries.data() + entries.size();
-            for (;; ++at) {
-                if (at >= end) return;
-                Behaviour* const behaviour = at->behaviour;
-                const std::uint64_t sequence = at->sequence;
-                // The next behaviour is fetched while this one runs: each lies elsewhere in memory,
-                // and the call cannot begin before its object and table have arrived.
-                if (at + 1 < end) __builtin_prefetch(at[1].behaviour);
-                call(*behaviour);
-                if (version != unchanged) {
-                    from = After(sequence);
-                    break;
-                }
-            }
-        }
+        std::size_t from = 0;
+        while (from < entries.size())
+            from = RunFrom(from, call);
     }
 
 private:
@@ -51,6 +33,27 @@ private:
         std::uint64_t sequence;
         Behaviour* behaviour;
     };
+    // Calls the entries from this index on while the version holds, and gives the index to go on
+    // from. Only Add, Remove and Clear change the entries, and each bumps the version: while it
+    // holds, the entries stay where they are, so the walk keeps its place by pointer and reloads
+    // nothing but the version after each call.
+    template <typename Call> std::size_t RunFrom(std::size_t from, Call& call) {
+        const std::uint32_t unchanged = version;
+        const Entry* at = entries.data() + from;
+        const Entry* const last = entries.data() + entries.size() - 1;
+        // The next behaviour is fetched while this one runs: each lies elsewhere in memory, and the
+        // call cannot begin before its object and table have arrived. The last has no next, so it
+        // is called on its own, and the others need no look at whether they have one.
+        for (; at != last; ++at) {
+            const std::uint64_t sequence = at->sequence;
+            __builtin_prefetch(at[1].behaviour);
+            call(*at->behaviour);
+            if (version != unchanged) return After(sequence);
+        }
+        const std::uint64_t sequence = last->sequence;
+        call(*last->behaviour);
+        return version != unchanged ? After(sequence) : entries.size();
+    }
     // The index of the first entry registered after this sequence.
     std::size_t After(std::uint64_t sequence) const;
 

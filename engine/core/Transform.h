@@ -89,20 +89,33 @@ public:
     // and its normalisation run in lanes and give glm's bits (see Lanes.h); inline, as every spinning
     // object turns every frame.
     void Rotate(const Vector3& axis, float degrees) {
-        // The kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0.
-        // Only axes of some length are ever kept, so a match needs no look at the length.
         Lanes by;
-        if (Math::SameBits(degrees, turnDegrees) && Math::SameBits(axis, turnAxis)) {
-            by = LoadLanes(&turn.x);
-        } else {
-            if (glm::dot(axis, axis) == 0) return;
-            by = KeepTurn(axis, degrees);
-        }
-        bool isNearUnit;
-        Lanes turned = NormalizeNearUnit(ComposeLanes(LoadLanes(&localRotation.x), by), isNearUnit);
-        if (!isNearUnit) turned = Normalized(turned);
+        if (!TurnFor(axis, degrees, by)) return;
         // A turn always changes the rotation, so there is no unchanged value to look for.
-        ChangeLocalRotation(Quaternion(turned[3], turned[0], turned[1], turned[2]));
+        ChangeLocalRotation(Turned(by));
+    }
+    // SetPosition, then Rotate, marked as one change: an object that moves and spins every frame
+    // marks itself and looks at its children once. The same short way as SetPosition's.
+    void SetPositionAndRotate(const Vector3& position, const Vector3& axis, float degrees) {
+        Lanes by;
+        if (!TurnFor(axis, degrees, by)) {
+            SetPosition(position);
+            return;
+        }
+        if (parent && !parent->parent && parent->form == UNTURNED_AND_UNSCALED) {
+            const Vector3 local = position - parent->localPosition;
+            if (Math::IsPlain(local)) {
+                localPosition = local;
+                KeepLocalRotation(Turned(by));
+                if (parent->staleParts) parent->Refresh(parent->staleParts);
+                worldPosition = parent->localPosition + local;
+                MarkStale(STALE_ROTATION);
+                staleParts = static_cast<std::uint8_t>(staleParts & ~STALE_POSITION);
+                return;
+            }
+        }
+        SetPositionByWalk(position);
+        ChangeLocalRotation(Turned(by));
     }
 
     // A point of this object's space in world space, and back.
@@ -147,12 +160,35 @@ private:
     }
     void MarkChildrenStale();
     void SetPositionByWalk(const Vector3& position);
-    // Sets the local rotation and marks what it moves, without looking for an unchanged value.
-    void ChangeLocalRotation(const Quaternion& rotation) {
+    // Sets the local rotation, without looking for an unchanged value or marking what it moves.
+    void KeepLocalRotation(const Quaternion& rotation) {
         localRotation = {rotation.x, rotation.y, rotation.z, rotation.w};
         form = static_cast<std::uint8_t>(Math::IsIdentity(rotation) ? form | UNTURNED : form & ~UNTURNED);
         isInverseStale = true;
+    }
+    // The same, and marks what it moves.
+    void ChangeLocalRotation(const Quaternion& rotation) {
+        KeepLocalRotation(rotation);
         MarkStale(STALE_ROTATION);
+    }
+    // The turn for (axis, degrees), in lanes; false, and no turn, for an axis of no length. The
+    // kept turn is matched by the bits: a turn of -0 degrees is not quite the turn of +0. Only axes
+    // of some length are ever kept, so a match needs no look at the length.
+    bool TurnFor(const Vector3& axis, float degrees, Lanes& by) {
+        if (Math::SameBits(degrees, turnDegrees) && Math::SameBits(axis, turnAxis)) {
+            by = LoadLanes(&turn.x);
+            return true;
+        }
+        if (glm::dot(axis, axis) == 0) return false;
+        by = KeepTurn(axis, degrees);
+        return true;
+    }
+    // The local rotation turned by a turn from TurnFor.
+    Quaternion Turned(Lanes by) const {
+        bool isNearUnit;
+        Lanes turned = NormalizeNearUnit(ComposeLanes(LoadLanes(&localRotation.x), by), isNearUnit);
+        if (!isNearUnit) turned = Normalized(turned);
+        return {turned[3], turned[0], turned[1], turned[2]};
     }
     // Keeps the turn for a new (axis, degrees), the axis of some length, and gives it in lanes.
     Lanes KeepTurn(const Vector3& axis, float degrees);

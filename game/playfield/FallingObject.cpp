@@ -12,10 +12,7 @@ void FallingObject::Update() {
     Transform& transform = GetTransform();
     Vector3 position = transform.Position();
     position.y -= currentSpeed * dt;
-    transform.SetPosition(position);
-    // The spin after the fall: its turn is the longest wait of the frame, and the work after it,
-    // the next object's fall included, does not need it.
-    transform.Rotate(SPIN_AXIS, currentRotation * dt);
+    transform.SetPositionAndRotate(position, SPIN_AXIS, currentRotation * dt);
 
     const bool isSlow = SlowMotion::isInSlowMotion;
     const float targetSpeed = isSlow ? slowMotionSpeed : moveSpeed;

@@ -406,3 +406,53 @@ TEST(Transform, RotateNormalisesAsGlmDoesWhateverTheLength) {
         expectTurn(from, axis, next() * 360, "spin " + std::to_string(i));
     }
 }
+
+// Moving and turning in one call leaves every value of the object and of its child as the two
+// calls in turn do, on the short way under a plain root, the walk under a turned one and with no
+// parent; through kept turns, a zero axis, a negative zero, a point at infinity and a parent moved
+// between two steps.
+TEST(Transform, SetPositionAndRotateIsSetPositionThenRotate) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Step {
+        Vector3 position, axis;
+        float degrees;
+    };
+    const std::vector<Step> steps = {{{0.5f, 2, 0}, {0, 0, 1}, 3},        {{0.5f, 1.9f, 0}, {0, 0, 1}, 3},
+                                     {{0.5f, 1.8f, 0}, {0, 0, 1}, 2.5f},  {{-0.0f, 1.7f, 0}, {0, 0, 1}, 2.5f},
+                                     {{0.25f, 1.6f, 0}, {0, 0, 0}, 2.5f}, {{0.25f, 1.5f, 0}, {0, 0, 2}, -40},
+                                     {{inf, 1.4f, 0}, {0, 0, 1}, 1},      {{0.25f, 1.3f, 0}, {1, 0, 0}, 1}};
+    for (const char* parentKind : {"plain root", "turned root", "none"}) {
+        EngineHarness h;
+        struct Twin {
+            GameObject *root = nullptr, *mover = nullptr, *child = nullptr;
+        };
+        Twin twins[2];
+        for (Twin& twin : twins) {
+            twin.root = &h.engine->CreateObject("root");
+            twin.root->transform.SetLocalPosition({1, -2, 0});
+            if (std::string(parentKind) == "turned root") twin.root->transform.SetLocalEulerAngles({0, 0, 30});
+            Transform* parent = std::string(parentKind) == "none" ? nullptr : &twin.root->transform;
+            twin.mover = &h.engine->CreateObject("mover", parent);
+            twin.child = &h.engine->CreateObject("child", &twin.mover->transform);
+            twin.child->transform.SetLocalPosition({0.3f, 0, 0});
+        }
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            if (i == 3)
+                for (Twin& twin : twins) twin.root->transform.SetLocalPosition({1.5f, -2, 0});
+            twins[0].mover->transform.SetPosition(step.position);
+            twins[0].mover->transform.Rotate(step.axis, step.degrees);
+            twins[1].mover->transform.SetPositionAndRotate(step.position, step.axis, step.degrees);
+            for (const auto part : {&Twin::mover, &Twin::child}) {
+                const Transform &a = (twins[0].*part)->transform, &b = (twins[1].*part)->transform;
+                SCOPED_TRACE(std::string(parentKind) + ", step " + std::to_string(i) + ", " + (twins[0].*part)->name);
+                const Vector3 aVectors[] = {a.LocalPosition(), a.Position()}, bVectors[] = {b.LocalPosition(), b.Position()};
+                const Quaternion aTurns[] = {a.LocalRotation(), a.Rotation()}, bTurns[] = {b.LocalRotation(), b.Rotation()};
+                for (int k = 0; k < 2; ++k) {
+                    for (int c = 0; c < 3; ++c) EXPECT_TRUE(SameFloat(aVectors[k][c], bVectors[k][c])) << k << c;
+                    for (int c = 0; c < 4; ++c) EXPECT_TRUE(SameFloat(aTurns[k][c], bTurns[k][c])) << k << c;
+                }
+            }
+        }
+    }
+}
