@@ -332,6 +332,35 @@ void Physics2D::SweepGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uin
     }
 }
 
+void Physics2D::PlanRuns() {
+    runs.clear();
+    // Each pair of layers that meet, once: a layer's partners are the layers from it upwards. The
+    // groups sit in layer order, so partners with no other occupied layer between them are one
+    // range of columns, tested at once.
+    for (uint32_t pending = occupied; pending != 0; pending &= pending - 1) {
+        const int layer = std::countr_zero(pending);
+        const uint32_t layerBit = 1u << layer;
+        uint32_t partners = meets[static_cast<std::size_t>(layer)] & occupied & ~(layerBit - 1);
+        const auto add = [&](int first, int last) {
+            runs.push_back({static_cast<uint8_t>(layer), static_cast<uint8_t>(first), static_cast<uint8_t>(last)});
+        };
+        if (partners & layerBit) {
+            add(layer, layer);
+            partners &= ~layerBit;
+        }
+        while (partners != 0) {
+            const int first = std::countr_zero(partners);
+            // The occupied layers from the first partner up to the first that is not one.
+            const uint32_t from = occupied & ~((1u << first) - 1);
+            const uint32_t others = from & ~partners;
+            const uint32_t run = others == 0 ? partners : partners & ((others & (0u - others)) - 1);
+            add(first, 31 - std::countl_zero(run));
+            partners &= ~run;
+        }
+    }
+    plannedOccupied = occupied;
+}
+
 void Physics2D::FindPairs() {
     // In slot order, so that the areas are read in sequence. Placing moves no column, so the
     // columns' storage is looked up once.
@@ -341,31 +370,14 @@ void Physics2D::FindPairs() {
         isRelayered |= Place(area, bounds);
     if (isRelayered) Relayer();
     current.clear();
-    // Each pair of layers that meet, once: a layer's partners are the layers from it upwards. The
-    // groups sit in layer order, so partners with no other occupied layer between them are one
-    // range of columns, tested at once.
-    for (uint32_t pending = occupied; pending != 0; pending &= pending - 1) {
-        const int layer = std::countr_zero(pending);
-        const auto at = static_cast<std::size_t>(layer);
-        const uint32_t layerBit = 1u << layer;
-        uint32_t partners = meets[at] & occupied & ~(layerBit - 1);
-        if (partners & layerBit) {
-            // A group of one has no pair within it.
-            if (groupStart[at + 1] - groupStart[at] > 1)
-                MeetGroups(groupStart[at], groupStart[at + 1], groupStart[at], groupStart[at + 1]);
-            partners &= ~layerBit;
-        }
-        while (partners != 0) {
-            const int first = std::countr_zero(partners);
-            // The occupied layers from the first partner up to the first that is not one.
-            const uint32_t from = occupied & ~((1u << first) - 1);
-            const uint32_t others = from & ~partners;
-            const uint32_t run = others == 0 ? partners : partners & ((others & (0u - others)) - 1);
-            const int last = 31 - std::countl_zero(run);
-            MeetGroups(groupStart[at], groupStart[at + 1], groupStart[static_cast<std::size_t>(first)],
-                       groupStart[static_cast<std::size_t>(last) + 1]);
-            partners &= ~run;
-        }
+    if (occupied != plannedOccupied) PlanRuns();
+    for (const LayerRun& run : runs) {
+        const uint32_t begin = groupStart[run.layer], end = groupStart[run.layer + 1u];
+        if (run.first != run.layer)
+            MeetGroups(begin, end, groupStart[run.first], groupStart[run.last + 1u]);
+        // A group of one has no pair within it.
+        else if (end - begin > 1)
+            MeetGroups(begin, end, begin, end);
     }
     // Every collider here exists now, so a handle's index alone tells it apart: the pair of
     // indices orders the pairs as the whole of Pair does.
