@@ -145,7 +145,9 @@ private:
         uint64_t sizeBits = 0;
         // Half the size of bounds that hold the shape however it turns.
         Vector2 loose{0, 0};
-        std::array<uint32_t, 3> scale{};
+        // The world scale's x and y it was measured with, by their bits: the outline is flat, so
+        // its z plays no part.
+        std::array<uint32_t, 2> scale{};
         // A layer's number is below LAYER_COUNT.
         uint8_t layer = 0;
         // The size, loose extent and the bounds in its column are current.

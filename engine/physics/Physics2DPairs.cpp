@@ -70,7 +70,7 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     const auto halfDiagonal = static_cast<float>(std::sqrt(halfX * halfX + halfY * halfY));
     area.loose = shape.isCircle ? shape.extent
                                 : Vector2(halfDiagonal * LOOSE_MARGIN + std::numeric_limits<float>::min());
-    area.scale = {BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y), BitCast<uint32_t>(scale.z)};
+    area.scale = {BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y)};
     area.isOriented = false;
 }
 
@@ -114,8 +114,8 @@ Lanes Twice(const void* from) {
     const Vector3 scale = transform.LossyScale();
     // Value by value, not as one block of memory: a block read of values just stored one at a
     // time waits for the stores to land, which cost more than all the rest of placing an area.
-    if (!isSameSize || BitCast<uint32_t>(scale.x) != area.scale[0] || BitCast<uint32_t>(scale.y) != area.scale[1] ||
-        BitCast<uint32_t>(scale.z) != area.scale[2]) [[unlikely]] {
+    if (!isSameSize || BitCast<uint32_t>(scale.x) != area.scale[0] || BitCast<uint32_t>(scale.y) != area.scale[1])
+        [[unlikely]] {
         area.sizeBits = sizeBits;
         Remeasure(area);
         // An area not yet placed has no size to keep, so it always comes this way.
