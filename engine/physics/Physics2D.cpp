@@ -26,6 +26,7 @@ Physics2D::Physics2D() {
     current.reserve(EXPECTED_AREAS);
     previous.reserve(EXPECTED_AREAS);
     entered.reserve(EXPECTED_AREAS);
+    runs.reserve(MOST_RUNS);
     meets.fill(~0u);
 }
 
@@ -79,6 +80,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     };
     set(a, b);
     set(b, a);
+    PlanRuns();
 }
 
 void Physics2D::Add(Collider2D* collider) {

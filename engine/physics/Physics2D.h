@@ -145,7 +145,9 @@ private:
         uint64_t sizeBits = 0;
         // Half the size of bounds that hold the shape however it turns.
         Vector2 loose{0, 0};
-        std::array<uint32_t, 3> scale{};
+        // The world scale's x and y it was measured with, by their bits: the outline is flat, so
+        // its z plays no part.
+        std::array<uint32_t, 2> scale{};
         // A layer's number is below LAYER_COUNT.
         uint8_t layer = 0;
         // The size, loose extent and the bounds in its column are current.
@@ -218,6 +220,8 @@ private:
     static void Remeasure(Listed& area);
     // Moves the columns of areas whose object changed layer to their new layer's group.
     void Relayer();
+    // The runs for the occupied layers and which layers meet.
+    void PlanRuns();
     // The area's whole shape, its axes built when first needed since it was placed.
     static const Shape& Exact(Listed& area);
     // Loose bounds are this much wider than the widest a turned box can be, rounding included.
@@ -249,6 +253,17 @@ private:
     std::array<uint32_t, LAYER_COUNT + 1> groupStart{};
     // Bit l: layer l has listed areas.
     uint32_t occupied = 0;
+    // The groups to compare: the layer's own with itself where first is the layer, else with the
+    // groups of the layers from first to last. Worked out only when a layer gains its first area or
+    // loses its last, or two layers start or stop meeting.
+    struct LayerRun {
+        uint8_t layer, first, last;
+    };
+    // A layer has its own group and at most one run for every two layers above it.
+    static constexpr std::size_t MOST_RUNS = LAYER_COUNT * (1 + LAYER_COUNT / 2);
+    std::vector<LayerRun> runs;
+    // The occupied layers the runs are for.
+    uint32_t plannedOccupied = 0;
     std::vector<SweepEntry> sweeping;
     std::vector<Pair> current, previous, entered;
     // Bit b of meets[a]: areas on layers a and b can meet.

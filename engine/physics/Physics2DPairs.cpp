@@ -70,17 +70,18 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
     const auto halfDiagonal = static_cast<float>(std::sqrt(halfX * halfX + halfY * halfY));
     area.loose = shape.isCircle ? shape.extent
                                 : Vector2(halfDiagonal * LOOSE_MARGIN + std::numeric_limits<float>::min());
-    area.scale = {BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y), BitCast<uint32_t>(scale.z)};
+    area.scale = {BitCast<uint32_t>(scale.x), BitCast<uint32_t>(scale.y)};
     area.isOriented = false;
 }
 
 namespace {
 // The x and y at from, twice over: x, y, x, y.
 Lanes Twice(const void* from) {
-    using Two = float __attribute__((vector_size(8)));
-    Two two;
-    std::memcpy(&two, from, sizeof two);
-    return __builtin_shufflevector(two, two, 0, 1, 0, 1);
+    // The pair as one 8-byte number: one load, and one copy to the high half.
+    using Halves = double __attribute__((vector_size(16)));
+    double pair;
+    std::memcpy(&pair, from, sizeof pair);
+    return BitCast<Lanes>(Halves{pair, pair});
 }
 } // namespace
 
@@ -97,9 +98,12 @@ Lanes Twice(const void* from) {
         area.isPlaced = false;
         return relayered();
     }
-    const uint64_t sizeBits = collider.shape == Collider2D::Shape::Circle
-                                  ? BitCast<uint32_t>(static_cast<const CircleCollider2D&>(collider).radius)
-                                  : BitCast<uint64_t>(static_cast<const BoxCollider2D&>(collider).size);
+    // Boxes are most areas: theirs is the way without a jump.
+    uint64_t sizeBits;
+    if (collider.shape == Collider2D::Shape::Box) [[likely]]
+        sizeBits = BitCast<uint64_t>(static_cast<const BoxCollider2D&>(collider).size);
+    else
+        sizeBits = BitCast<uint32_t>(static_cast<const CircleCollider2D&>(collider).radius);
     const uint64_t offsetBits = BitCast<uint64_t>(collider.offset);
     const Transform& transform = object.transform;
     const uint32_t stamp = transform.WorldStamp();
@@ -110,21 +114,25 @@ Lanes Twice(const void* from) {
     const Vector3 scale = transform.LossyScale();
     // Value by value, not as one block of memory: a block read of values just stored one at a
     // time waits for the stores to land, which cost more than all the rest of placing an area.
-    if (!isSameSize || BitCast<uint32_t>(scale.x) != area.scale[0] || BitCast<uint32_t>(scale.y) != area.scale[1] ||
-        BitCast<uint32_t>(scale.z) != area.scale[2]) [[unlikely]] {
+    if (!isSameSize || BitCast<uint32_t>(scale.x) != area.scale[0] || BitCast<uint32_t>(scale.y) != area.scale[1])
+        [[unlikely]] {
         area.sizeBits = sizeBits;
         Remeasure(area);
+        // An area not yet placed has no size to keep, so it always comes this way.
+        area.isPlaced = true;
     }
     area.isExact = false;
-    area.isPlaced = true;
     area.worldStamp = stamp;
     area.offsetBits = offsetBits;
     // Without an offset (either zero counts) the centre is the cached world position: the same
     // point as the walk. The shape's centre is written with its exact bounds, for the few areas
     // whose loose ones meet.
     constexpr uint64_t NOT_SIGNS = 0x7fffffff7fffffffu;
-    const Vector3 centre = (offsetBits & NOT_SIGNS) != 0 ? transform.TransformPoint(Vector3(collider.offset, 0))
-                                                         : transform.Position();
+    Vector3 centre;
+    if ((offsetBits & NOT_SIGNS) == 0) [[likely]]
+        centre = transform.Position();
+    else
+        centre = transform.TransformPoint(Vector3(collider.offset, 0));
     // The high sides negated: -x - loose is -(x + loose) to the bit but for a zero's sign, which no
     // compare sees.
     constexpr LaneMask HIGH_SIGNS = {0, 0, INT32_MIN, INT32_MIN};
@@ -226,11 +234,13 @@ uint32_t FirstLanes(uint32_t count) {
     const Column* const bounds = columns.bounds.data();
     const Lanes partner = Partner(LoadColumn(&bounds[a]));
     // The empty columns after the last group keep every read of four within the columns; lanes
-    // past the end are masked off.
-    for (uint32_t b = begin; b < end; b += LANES) {
-        uint32_t lanes = MeetingColumns(&bounds[b], partner);
+    // past the end are masked off. Stepped by address, so the loop keeps no index beside it.
+    const Column* const last = bounds + end;
+    for (const Column* four = bounds + begin; four < last; four += LANES) {
+        uint32_t lanes = MeetingColumns(four, partner);
         // Almost always none of the four: one branch for them.
         if (lanes == 0) continue;
+        const auto b = static_cast<uint32_t>(four - bounds);
         for (lanes &= FirstLanes(end - b); lanes != 0; lanes &= lanes - 1)
             Meet(listed[columns.slot[a]], listed[columns.slot[b + static_cast<uint32_t>(std::countr_zero(lanes))]]);
     }
@@ -270,9 +280,11 @@ void Physics2D::MeetGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uint
         all = each < all ? each : all;
     }
     const Lanes partner = Partner(all);
-    for (uint32_t b = beginB; b < endB; b += LANES) {
-        uint32_t lanes = MeetingColumns(&bounds[b], partner);
+    const Column* const last = bounds + endB;
+    for (const Column* four = bounds + beginB; four < last; four += LANES) {
+        uint32_t lanes = MeetingColumns(four, partner);
         if (lanes == 0) continue;
+        const auto b = static_cast<uint32_t>(four - bounds);
         for (lanes &= FirstLanes(endB - b); lanes != 0; lanes &= lanes - 1)
             MeetColumns(b + static_cast<uint32_t>(std::countr_zero(lanes)), beginA, endA);
     }
@@ -320,6 +332,35 @@ void Physics2D::SweepGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uin
     }
 }
 
+void Physics2D::PlanRuns() {
+    runs.clear();
+    // Each pair of layers that meet, once: a layer's partners are the layers from it upwards. The
+    // groups sit in layer order, so partners with no other occupied layer between them are one
+    // range of columns, tested at once.
+    for (uint32_t pending = occupied; pending != 0; pending &= pending - 1) {
+        const int layer = std::countr_zero(pending);
+        const uint32_t layerBit = 1u << layer;
+        uint32_t partners = meets[static_cast<std::size_t>(layer)] & occupied & ~(layerBit - 1);
+        const auto add = [&](int first, int last) {
+            runs.push_back({static_cast<uint8_t>(layer), static_cast<uint8_t>(first), static_cast<uint8_t>(last)});
+        };
+        if (partners & layerBit) {
+            add(layer, layer);
+            partners &= ~layerBit;
+        }
+        while (partners != 0) {
+            const int first = std::countr_zero(partners);
+            // The occupied layers from the first partner up to the first that is not one.
+            const uint32_t from = occupied & ~((1u << first) - 1);
+            const uint32_t others = from & ~partners;
+            const uint32_t run = others == 0 ? partners : partners & ((others & (0u - others)) - 1);
+            add(first, 31 - std::countl_zero(run));
+            partners &= ~run;
+        }
+    }
+    plannedOccupied = occupied;
+}
+
 void Physics2D::FindPairs() {
     // In slot order, so that the areas are read in sequence. Placing moves no column, so the
     // columns' storage is looked up once.
@@ -329,31 +370,14 @@ void Physics2D::FindPairs() {
         isRelayered |= Place(area, bounds);
     if (isRelayered) Relayer();
     current.clear();
-    // Each pair of layers that meet, once: a layer's partners are the layers from it upwards. The
-    // groups sit in layer order, so partners with no other occupied layer between them are one
-    // range of columns, tested at once.
-    for (uint32_t pending = occupied; pending != 0; pending &= pending - 1) {
-        const int layer = std::countr_zero(pending);
-        const auto at = static_cast<std::size_t>(layer);
-        const uint32_t layerBit = 1u << layer;
-        uint32_t partners = meets[at] & occupied & ~(layerBit - 1);
-        if (partners & layerBit) {
-            // A group of one has no pair within it.
-            if (groupStart[at + 1] - groupStart[at] > 1)
-                MeetGroups(groupStart[at], groupStart[at + 1], groupStart[at], groupStart[at + 1]);
-            partners &= ~layerBit;
-        }
-        while (partners != 0) {
-            const int first = std::countr_zero(partners);
-            // The occupied layers from the first partner up to the first that is not one.
-            const uint32_t from = occupied & ~((1u << first) - 1);
-            const uint32_t others = from & ~partners;
-            const uint32_t run = others == 0 ? partners : partners & ((others & (0u - others)) - 1);
-            const int last = 31 - std::countl_zero(run);
-            MeetGroups(groupStart[at], groupStart[at + 1], groupStart[static_cast<std::size_t>(first)],
-                       groupStart[static_cast<std::size_t>(last) + 1]);
-            partners &= ~run;
-        }
+    if (occupied != plannedOccupied) PlanRuns();
+    for (const LayerRun& run : runs) {
+        const uint32_t begin = groupStart[run.layer], end = groupStart[run.layer + 1u];
+        if (run.first != run.layer)
+            MeetGroups(begin, end, groupStart[run.first], groupStart[run.last + 1u]);
+        // A group of one has no pair within it.
+        else if (end - begin > 1)
+            MeetGroups(begin, end, begin, end);
     }
     // Every collider here exists now, so a handle's index alone tells it apart: the pair of
     // indices orders the pairs as the whole of Pair does.
