@@ -23,7 +23,10 @@ void HookList::Add(std::uint64_t sequence, Behaviour& behaviour) {
 }
 
 void HookList::Reserve(std::size_t count) {
-    if (entries.capacity() < count) entries.reserve(std::max(count, entries.capacity() * 3 / 2));
+    if (entries.capacity() >= count) return;
+    entries.reserve(std::max(count, entries.capacity() * 3 / 2));
+    // The entries have moved: a pass under way finds its place again.
+    ++version;
 }
 
 void HookList::Remove(std::uint64_t sequence) {

@@ -34,9 +34,9 @@ private:
         Behaviour* behaviour;
     };
     // Calls the entries from this index on while the version holds, and gives the index to go on
-    // from. Only Add, Remove and Clear change the entries, and each bumps the version: while it
-    // holds, the entries stay where they are, so the walk keeps its place by pointer and reloads
-    // nothing but the version after each call.
+    // from. Only Add, Remove, Clear and a Reserve that makes room change or move the entries, and
+    // each bumps the version: while it holds, the entries stay where they are, so the walk keeps
+    // its place by pointer and reloads nothing but the version after each call.
     template <typename Call> std::size_t RunFrom(std::size_t from, Call& call) {
         const std::uint32_t unchanged = version;
         const Entry* at = entries.data() + from;

@@ -155,6 +155,29 @@ TEST(HookLists, UpdatesFollowRegistrationOrderWhileBehavioursSwitchOnAndOffDurin
     EXPECT_EQ(log, (Log{"a", "b", "c", "d"})) << "b back in its own place, not at the end";
 }
 
+TEST(HookLists, AnUpdateThatBuildsEnoughBehavioursToMoveTheListsLeavesThePassWhole) {
+    Log log, built;
+    EngineHarness h;
+    Step& first = h.engine->CreateObject("a").AddComponent<Step>(&log, "a");
+    h.engine->CreateObject("b").AddComponent<Step>(&log, "b");
+    h.Step();
+    log.clear();
+    // Every hook list makes room for every behaviour there is, so this many moves them mid-pass.
+    constexpr int BUILT = 64;
+    bool isBuilt = false;
+    first.action = [&] {
+        if (isBuilt) return;
+        isBuilt = true;
+        for (int i = 0; i < BUILT; ++i)
+            h.engine->CreateObject("built").AddComponent<Step>(&built, "built");
+    };
+    h.Step();
+    EXPECT_EQ(log, (Log{"a", "b"}));
+    EXPECT_TRUE(built.empty()) << "made during the pass, they start next frame";
+    h.Step();
+    EXPECT_EQ(built.size(), static_cast<std::size_t>(BUILT));
+}
+
 TEST(HookLists, HooksOverriddenInABaseOrPrivatelyStillRunAndDisabledOnesDoNot) {
     EngineHarness h;
     QuietTicker& quiet = h.engine->CreateObject("quiet").AddComponent<QuietTicker>();
