@@ -188,19 +188,6 @@ void Physics2D::Ungroup(int layer, uint32_t column) {
     columns.Drop();
 }
 
-Physics2D::Turn::Turn(const Quaternion& rotation)
-    : values{BitCast<uint32_t>(rotation.x), BitCast<uint32_t>(rotation.y), BitCast<uint32_t>(rotation.z),
-             BitCast<uint32_t>(rotation.w)} {
-}
-
-bool Physics2D::Turn::IsSame(const Turn& other) const {
-    // Value by value, not as one block of memory: the values were just stored one float at a time.
-    bool isSame = true;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        isSame = isSame && values[i] == other.values[i];
-    return isSame;
-}
-
 bool Physics2D::Pair::operator<(const Pair& other) const {
     return std::tie(a, aGeneration, aActivation, b, bGeneration, bActivation) <
            std::tie(other.a, other.aGeneration, other.aActivation, other.b, other.bGeneration, other.bActivation);

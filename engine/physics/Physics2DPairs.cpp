@@ -155,6 +155,20 @@ void Physics2D::Relayer() {
     }
 }
 
+// Here, with the one pass that reads them, so that they are inlined into it.
+Physics2D::Turn::Turn(const Quaternion& rotation)
+    : values{BitCast<uint32_t>(rotation.x), BitCast<uint32_t>(rotation.y), BitCast<uint32_t>(rotation.z),
+             BitCast<uint32_t>(rotation.w)} {
+}
+
+bool Physics2D::Turn::IsSame(const Turn& other) const {
+    // Value by value, not as one block of memory: the values were just stored one float at a time.
+    bool isSame = true;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        isSame = isSame && values[i] == other.values[i];
+    return isSame;
+}
+
 const Physics2D::Shape& Physics2D::Exact(Listed& area) {
     Shape& shape = area.shape;
     if (area.isExact) return shape;
