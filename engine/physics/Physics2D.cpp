@@ -212,6 +212,8 @@ Collider2D* Physics2D::LiveSide(Collider2D* collider, uint32_t index, uint32_t g
 
 void Physics2D::ReportContacts() {
     FindPairs();
+    // Most frames have no contact now and had none before: nothing to tell apart or report.
+    if (current.empty() && previous.empty()) return;
     entered.clear();
     std::set_difference(current.begin(), current.end(), previous.begin(), previous.end(), std::back_inserter(entered));
     previous.swap(current);
