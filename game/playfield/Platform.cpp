@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/BitCast.h"
+#include "engine/base/Lanes.h"
 #include "engine/base/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -13,7 +14,9 @@
 #include "game/playfield/Player.h"
 
 bool Platform::Blend::IsFor(const Quaternion& a, const Quaternion& b, float t) const {
-    return &b == to && Math::SameBits(a, from) && Math::SameBits(t, factor);
+    // The two rotations' four numbers side by side, their bits matched in one compare.
+    const bool isSameFrom = LaneBits(BitsOf(LoadLanes(&a.x)) == BitsOf(LoadLanes(&from.x))) == 0xfu;
+    return &b == to && isSameFrom && Math::SameBits(t, factor);
 }
 
 void Platform::Awake() {
