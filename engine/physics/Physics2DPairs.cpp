@@ -288,8 +288,9 @@ void Physics2D::MeetGroups(uint32_t beginA, uint32_t endA, uint32_t beginB, uint
     // is the least low and the greatest high; a lane that is not a number is passed over, as the
     // area with it meets nothing.
     const Column* const bounds = columns.bounds.data();
-    Lanes all = LoadColumn(&bounds[beginA]);
-    for (uint32_t a = beginA + 1; a < endA; ++a) {
+    // From an empty column's +inf, so that even the first area's lanes are passed over if not numbers.
+    Lanes all = Broadcast(std::numeric_limits<float>::infinity());
+    for (uint32_t a = beginA; a < endA; ++a) {
         const Lanes each = LoadColumn(&bounds[a]);
         all = each < all ? each : all;
     }

@@ -112,3 +112,24 @@ TEST(Triggers, ATurnedBoxMeetsWhatItsCornerReachesAndNothingBeyond) {
         }
     }
 }
+
+// An area whose place is not a number meets nothing, and wherever it stands in its layer's group it
+// keeps no other area of that group from meeting: the smaller group's overall bounds pass it over.
+TEST(Triggers, AnAreaPlacedAtNoNumberMeetsNothingAndHidesNoOther) {
+    const float nan = std::nanf("");
+    for (int lostAt = 0; lostAt < 2; ++lostAt) {
+        SCOPED_TRACE("the lost area " + std::to_string(lostAt) + " in its group");
+        ContactLog log;
+        EngineHarness h;
+        for (int i = 0; i < 2; ++i) {
+            GameObject& area = i == lostAt ? ContactBox(*h.engine, "lost", {nan, 0}, &log)
+                                           : ContactBox(*h.engine, "a", {0, 0}, &log);
+            area.layer = 1;
+        }
+        ContactBox(*h.engine, "b", {0.5f, 0}, &log);
+        ContactBox(*h.engine, "c", {10, 0}, &log);
+        ContactBox(*h.engine, "d", {20, 0}, &log);
+        h.Step(2);
+        EXPECT_EQ(Sorted(log), (ContactLog{"a:b", "b:a"}));
+    }
+}
