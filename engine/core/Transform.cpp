@@ -17,11 +17,6 @@ Transform::StoredRotation Transform::Store(const Quaternion& rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-void Transform::SetLocalRotation(const Quaternion& rotation) {
-    if (Math::SameBits(rotation, Load(localRotation))) return;
-    ChangeLocalRotation(rotation);
-}
-
 Vector3 Transform::LocalEulerAngles() const {
     return Math::EulerAngles(Load(localRotation));
 }
@@ -83,8 +78,8 @@ void Transform::MarkSubtreeStale() {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
-void Transform::SetRotation(const Quaternion& rotation) {
-    SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation);
+void Transform::SetRotationUnderParent(const Quaternion& rotation) {
+    SetLocalRotation(glm::normalize(glm::inverse(parent->Rotation()) * rotation));
 }
 
 Lanes Transform::KeepTurn(const Vector3& axis, float degrees) {

@@ -35,7 +35,10 @@ public:
         localPosition = position;
         MarkStale(STALE_POSITION);
     }
-    void SetLocalRotation(const Quaternion& rotation);
+    void SetLocalRotation(const Quaternion& rotation) {
+        if (Math::SameBits(rotation, LocalRotation())) return;
+        ChangeLocalRotation(rotation);
+    }
     void SetLocalScale(const Vector3& scale) {
         if (Math::SameBits(scale, localScale)) return;
         localScale = scale;
@@ -69,19 +72,22 @@ public:
     // the world position it gives back is the sum, kept at once rather than walked for on the next
     // read. Inline, as the objects that move every frame call it every frame.
     void SetPosition(const Vector3& position) {
-        if (parent && !parent->parent && parent->form == UNTURNED_AND_UNSCALED) {
-            const Vector3 local = position - parent->localPosition;
-            if (Math::IsPlain(local)) {
-                SetLocalPosition(local);
-                if (parent->staleParts) parent->Refresh(parent->staleParts);
-                worldPosition = parent->localPosition + local;
-                staleParts = static_cast<std::uint8_t>(staleParts & ~STALE_POSITION);
-                return;
-            }
+        Vector3 local;
+        if (!IsShortWay(position, local)) {
+            SetPositionByWalk(position);
+            return;
         }
-        SetPositionByWalk(position);
+        SetLocalPosition(local);
+        KeepShortWayPosition(local);
     }
-    void SetRotation(const Quaternion& rotation);
+    // A root's rotation is its local one: inline, as a root set to where it is every frame changes nothing.
+    void SetRotation(const Quaternion& rotation) {
+        if (!parent) {
+            SetLocalRotation(rotation);
+            return;
+        }
+        SetRotationUnderParent(rotation);
+    }
     Vector3 EulerAngles() const;
     void SetEulerAngles(const Vector3& degrees);
     // Turns about an axis of this object's own space. The turn for the last (axis, degrees) is
@@ -102,20 +108,15 @@ public:
             SetPosition(position);
             return;
         }
-        if (parent && !parent->parent && parent->form == UNTURNED_AND_UNSCALED) {
-            const Vector3 local = position - parent->localPosition;
-            if (Math::IsPlain(local)) {
-                localPosition = local;
-                KeepLocalRotation(Turned(by));
-                if (parent->staleParts) parent->Refresh(parent->staleParts);
-                worldPosition = parent->localPosition + local;
-                MarkStale(STALE_ROTATION);
-                staleParts = static_cast<std::uint8_t>(staleParts & ~STALE_POSITION);
-                return;
-            }
+        Vector3 local;
+        if (!IsShortWay(position, local)) {
+            SetPositionByWalk(position);
+            ChangeLocalRotation(Turned(by));
+            return;
         }
-        SetPositionByWalk(position);
+        localPosition = local;
         ChangeLocalRotation(Turned(by));
+        KeepShortWayPosition(local);
     }
 
     // A point of this object's space in world space, and back.
@@ -159,7 +160,21 @@ private:
         if (wasCurrent && !children.empty()) MarkChildrenStale();
     }
     void MarkChildrenStale();
+    // SetPosition's short way: the local position for a world one, if this transform is under an
+    // unturned, unscaled root and the difference is plain.
+    bool IsShortWay(const Vector3& position, Vector3& local) const {
+        if (!parent || parent->parent || parent->form != UNTURNED_AND_UNSCALED) return false;
+        local = position - parent->localPosition;
+        return Math::IsPlain(local);
+    }
+    // Once the short way has set the local position, and marked it: the world position is the sum.
+    void KeepShortWayPosition(const Vector3& local) {
+        if (parent->staleParts) parent->Refresh(parent->staleParts);
+        worldPosition = parent->localPosition + local;
+        staleParts = static_cast<std::uint8_t>(staleParts & ~STALE_POSITION);
+    }
     void SetPositionByWalk(const Vector3& position);
+    void SetRotationUnderParent(const Quaternion& rotation);
     // Sets the local rotation, without looking for an unchanged value or marking what it moves.
     void KeepLocalRotation(const Quaternion& rotation) {
         localRotation = {rotation.x, rotation.y, rotation.z, rotation.w};
