@@ -52,17 +52,21 @@ inline unsigned PlainBit(float f) {
     const auto bits = BitCast<std::uint32_t>(f);
     return static_cast<unsigned>((bits & 0x7fffffffu) < 0x7f800000u) & static_cast<unsigned>(bits != 0x80000000u);
 }
-// The three numbers' bits tested side by side in lanes (the fourth lane is +0, which is plain): a
-// number that is not finite has an exponent of all ones, and a negative zero is the sign bit alone.
-// It guards the short ways of the transforms that move every frame.
-inline bool IsPlain(const Vector3& v) {
-    const LaneMask bits = BitsOf(Lanes{v.x, v.y, v.z, 0.0f});
+// All four lanes plain, their bits tested side by side: a number that is not finite has an exponent
+// of all ones, and a negative zero is the sign bit alone. It guards the short ways of the transforms
+// that move every frame.
+inline bool IsPlain(Lanes lanes) {
+    const LaneMask bits = BitsOf(lanes);
     const LaneMask isNotFinite = (bits & INT32_MAX) >= 0x7f800000;
     const LaneMask isNegativeZero = bits == INT32_MIN;
     return LaneBits(isNotFinite | isNegativeZero) == 0;
 }
+// The fourth lane is +0, which is plain.
+inline bool IsPlain(const Vector3& v) {
+    return IsPlain(Lanes{v.x, v.y, v.z, 0.0f});
+}
 inline bool IsPlain(const Quaternion& q) {
-    return (PlainBit(q.x) & PlainBit(q.y) & PlainBit(q.z) & PlainBit(q.w)) != 0;
+    return IsPlain(Lanes{q.x, q.y, q.z, q.w});
 }
 // No vector part and a w of exactly 1, read off the bits.
 inline bool IsIdentity(const Quaternion& q) {
