@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/base/BitCast.h"
-#include "engine/base/Lanes.h"
 #include "engine/base/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -14,9 +13,7 @@
 #include "game/playfield/Player.h"
 
 bool Platform::Blend::IsFor(const Quaternion& a, const Quaternion& b, float t) const {
-    // The two rotations' four numbers side by side, their bits matched in one compare.
-    const bool isSameFrom = LaneBits(BitsOf(LoadLanes(&a.x)) == BitsOf(LoadLanes(&from.x))) == 0xfu;
-    return &b == to && isSameFrom && Math::SameBits(t, factor);
+    return &b == to && Math::SameBits(a, from) && Math::SameBits(t, factor);
 }
 
 void Platform::Awake() {
@@ -57,33 +54,18 @@ void Platform::Update() {
     // same tilt without blending again.
     const Quaternion from = own.Rotation();
     const float blend = Time::deltaTime / rotateDuration;
-    if (!tilt.IsFor(from, target, blend)) {
-        const Quaternion result = Math::Slerp(from, target, blend);
-        tilt = {from, &target, blend, result, Math::SameBits(result, from)};
-        own.SetRotation(result);
-    } else if (!tilt.isSteady || own.Parent()) {
-        // A root's rotation is its local one, so setting a root to the rotation it has is no change.
-        own.SetRotation(tilt.result);
-    }
+    if (!tilt.IsFor(from, target, blend)) tilt = {from, &target, blend, Math::Slerp(from, target, blend)};
+    own.SetRotation(tilt.result);
 
     Transform* slider = player.Get();
     if (!slider) return;
     // Along the box's own axes, so the slide follows the tilt. A turned step of +0 is +0, which
-    // leaves a plain position as it is: a box standing still keeps its place without the product,
-    // and without the look at its position and rotation while its stamp says they are as they were.
+    // leaves a plain position as it is: a box standing still keeps its place without the product.
     const Vector3 step{static_cast<float>(playerMoveDirection) * moveSpeed * Time::deltaTime, 0, 0};
-    const bool isStill = BitCast<std::uint32_t>(step.x) == 0;
-    if (!isStill || slider != plainSlider || slider->WorldStamp() != plainStamp) {
-        const Vector3 standing = slider->LocalPosition();
-        const Quaternion along = slider->LocalRotation();
-        if (!isStill || !Math::IsPlain(standing) || !Math::IsPlain(along)) {
-            slider->SetLocalPosition(standing + along * step);
-            plainSlider = nullptr;
-        } else {
-            plainSlider = slider;
-            plainStamp = slider->WorldStamp();
-        }
-    }
+    const Vector3 standing = slider->LocalPosition();
+    const Quaternion along = slider->LocalRotation();
+    if (BitCast<std::uint32_t>(step.x) != 0 || !Math::IsPlain(standing) || !Math::IsPlain(along))
+        slider->SetLocalPosition(standing + along * step);
 
     const float x = slider->Position().x;
     Player* box = Player::Instance.Get();

@@ -4,8 +4,6 @@
 // along the box's own axes; lifting the finger levels it and stops the box. Every frame, in play
 // or not, a box that has left the screen at either side dies.
 
-#include <cstdint>
-
 #include "engine/base/Math.h"
 #include "engine/base/ProcessWide.h"
 #include "engine/base/Vector.h"
@@ -50,12 +48,7 @@ private:
         const Quaternion* to = nullptr;
         float factor = 0;
         Quaternion result{1, 0, 0, 0};
-        // The blend gave back the rotation it started from.
-        bool isSteady = false;
         bool IsFor(const Quaternion& a, const Quaternion& b, float t) const;
     };
     Blend tilt;
-    // The box transform last found with a plain local position and rotation, and its stamp then.
-    const Transform* plainSlider = nullptr;
-    std::uint32_t plainStamp = 0;
 };
