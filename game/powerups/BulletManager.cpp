@@ -76,11 +76,8 @@ void BulletManager::Update() {
     }
 
     const float top = CameraService::screenHeight;
-    // Every bullet rises by the same step, turned by its own rotation. The identity turns a plain
-    // step to itself, so whether the step is plain is asked once, and an unturned bullet (the usual
-    // one) takes the step as it is.
+    // Every bullet rises by the same step, turned by its own rotation.
     const Vector3 rise{0, bulletMoveSpeed * dt, 0};
-    const bool isPlainRise = Math::IsPlain(rise);
     // The bullets of the pool's first len entries that are active, in pool order; one found back in
     // the pool leaves the list. Those beyond len (fired before the emitter last went back to its
     // pool) wait for the next shot to bring them into the sweep again. Switching a bullet off
@@ -99,9 +96,7 @@ void BulletManager::Update() {
         GameObject* bullet = pool[i].Get();
         if (!bullet || !bullet->ActiveSelf()) continue;
         Transform& transform = bullet->transform;
-        const Quaternion turn = transform.Rotation();
-        const Vector3 step = isPlainRise && Math::IsIdentity(turn) ? rise : Math::Turn(turn, rise);
-        transform.SetPosition(transform.Position() + step);
+        transform.SetPosition(transform.Position() + Math::Turn(transform.Rotation(), rise));
         if (transform.Position().y > top)
             bullet->SetActive(false);
         else
